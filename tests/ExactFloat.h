@@ -1,0 +1,30 @@
+#pragma once
+// Float comparisons whose failure message shows both values as hexfloat and
+// as exact decimal, so a one-ulp difference is visible at a glance.
+#include <QtTest/QTest>
+#include <cstdio>
+#include <string>
+
+inline std::string ExactFloatText(double value)
+{
+    char buffer[1200];
+    std::snprintf(buffer, sizeof buffer, "%a = %.1074g", value, value);
+    return buffer;
+}
+
+inline bool SameFloatBits(float actual, float expected)
+{
+    return actual == expected || (actual != actual && expected != expected);
+}
+
+#define COMPARE_EXACT_FLOAT(actual, expected)                                              \
+    do {                                                                                   \
+        const float actualValue_ = (actual);                                               \
+        const float expectedValue_ = (expected);                                           \
+        if (!SameFloatBits(actualValue_, expectedValue_)) {                                \
+            const std::string message_ = std::string(#actual) + "\n   Actual: "            \
+                + ExactFloatText(actualValue_) + "\n   Expected: "                         \
+                + ExactFloatText(expectedValue_);                                          \
+            QFAIL(message_.c_str());                                                       \
+        }                                                                                  \
+    } while (false)
