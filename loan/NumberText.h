@@ -13,9 +13,9 @@ std::string FormatReal(float value, int decimals);
 // The decimal text of a 32-bit integer, as printf("%ld").
 std::string FormatInteger(std::int32_t value);
 
-// A whole-number text for a value that may lie outside the 32-bit integer
-// range: the correctly rounded integer in full (ties to even), or "inf",
-// "-inf", "nan" as printf("%.0f") writes them.
+// FormatInteger(RoundToInteger(value)) for every value, also beyond the
+// 32-bit integer range: the correctly rounded whole number in full (ties to
+// even, never "-0"), or "inf", "-inf", "nan" as printf writes them.
 std::string FormatWholeNumber(double value);
 
 // The number at the start of the text as atof reads it in the C locale,

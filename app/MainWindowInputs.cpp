@@ -1,0 +1,10 @@
+#include "MainWindowInputs.h"
+
+#include "MainWindow.h"
+
+LoanInputs ReadMainWindowInputs()
+{
+    return LoanInputs{ControlText(MainControl::Credit), ControlText(MainControl::AnnualRate),
+                      SliderPosition(MainControl::InterestSlider),
+                      SliderPosition(MainControl::YearsSlider)};
+}

@@ -1,0 +1,45 @@
+#include "StartUp.h"
+#include "EventLoop.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QtMessageHandler standardMessageHandler = nullptr;
+
+// Without a reachable display Qt ends the process with a fatal message and
+// a core dump. Say it in one line and exit instead; the platform plugin's
+// own complaints about the missing display are dropped with it.
+void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs("tilgomat: no display available (no X11 or Wayland server could be "
+                   "reached); start it from a graphical desktop session.\n",
+                   stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0)
+        return;
+    standardMessageHandler(type, context, text);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    standardMessageHandler = qInstallMessageHandler(StartUpMessageHandler);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(standardMessageHandler);
+
+    if (!StartUp(QCoreApplication::applicationDirPath().toStdString())) {
+        std::fputs("tilgomat: the main window could not be created.\n", stderr);
+        return EXIT_FAILURE;
+    }
+    RunMainLoop();
+    ShutDown();
+    return 0;
+}

@@ -1,0 +1,580 @@
+#include "Toolkit.h"
+
+#include "ReportList.h"
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QWindow>
+
+#include <array>
+#include <deque>
+#include <vector>
+
+namespace {
+
+constexpr int windowSlots = 2;
+constexpr int controlSlots = 24;
+
+struct ControlRecord {
+    QPointer<QWidget> widget;
+    int window = -1;
+    bool tabStop = false;
+    int labelFor = -1;
+};
+
+std::deque<Event> pendingEvents;
+std::array<QPointer<QWidget>, windowSlots> windows;
+std::array<ControlRecord, controlSlots> controls;
+
+void PostEvent(int code, int control = -1)
+{
+    pendingEvents.push_back(Event{code, control});
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool ValidWindow(int window)
+{
+    return window >= 0 && window < windowSlots;
+}
+
+QWidget* ControlOrNull(int control)
+{
+    if (control < 0 || control >= controlSlots)
+        return nullptr;
+    return controls[static_cast<std::size_t>(control)].widget;
+}
+
+// Tab moves through the window's tab stops in the order they were created,
+// wrapping at either end; the same rule for every window of the program.
+void MoveFocus(int window, bool forward)
+{
+    std::vector<QWidget*> tabStops;
+    for (const ControlRecord& record : controls) {
+        if (record.window == window && record.tabStop && record.widget
+            && record.widget->isEnabled() && record.widget->isVisible())
+            tabStops.push_back(record.widget);
+    }
+    if (tabStops.empty())
+        return;
+    const QWidget* focused = QApplication::focusWidget();
+    int focusedIndex = -1;
+    for (int index = 0; index < static_cast<int>(tabStops.size()); ++index) {
+        if (tabStops[static_cast<std::size_t>(index)] == focused
+            || tabStops[static_cast<std::size_t>(index)]->isAncestorOf(focused))
+            focusedIndex = index;
+    }
+    const int count = static_cast<int>(tabStops.size());
+    int next;
+    if (focusedIndex < 0)
+        next = forward ? 0 : count - 1;
+    else
+        next = (focusedIndex + (forward ? 1 : count - 1)) % count;
+    tabStops[static_cast<std::size_t>(next)]->setFocus(forward ? Qt::TabFocusReason
+                                                               : Qt::BacktabFocusReason);
+}
+
+class ToolkitWindow final : public QWidget {
+public:
+    explicit ToolkitWindow(int number) : number(number) {}
+
+protected:
+    // A close request never closes the window by itself: the program decides.
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        PostEvent(CloseRequestEvent);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        PostEvent(SizeChangedEvent);
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange)
+            PostEvent(SizeChangedEvent);
+    }
+
+    bool focusNextPrevChild(bool next) override
+    {
+        MoveFocus(number, next);
+        return true;
+    }
+
+private:
+    int number;
+};
+
+// Edit fields report focus entering and leaving them; the digits-only field
+// refuses typed characters other than 0-9 (pasted text is not filtered).
+class EditFieldWatcher final : public QObject {
+public:
+    EditFieldWatcher(QObject* parent, int control, bool digitsOnly)
+        : QObject(parent), control(control), digitsOnly(digitsOnly)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            PostEvent(ControlEvent, control);
+            break;
+        case QEvent::KeyPress:
+            if (digitsOnly && IsTypedNonDigit(*static_cast<QKeyEvent*>(event)))
+                return true;
+            break;
+        case QEvent::InputMethod:
+            if (digitsOnly && !IsAllDigits(static_cast<QInputMethodEvent*>(event)->commitString()))
+                return true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static bool IsAllDigits(const QString& text)
+    {
+        for (const QChar character : text) {
+            if (character < u'0' || character > u'9')
+                return false;
+        }
+        return true;
+    }
+
+    // Control characters (Backspace, Ctrl+V's ^V) and shortcuts pass: only
+    // printable characters that are not digits are refused.
+    static bool IsTypedNonDigit(const QKeyEvent& key)
+    {
+        if (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        const QString text = key.text();
+        if (text.isEmpty() || !text.front().isPrint())
+            return false;
+        return !IsAllDigits(text);
+    }
+
+    int control;
+    bool digitsOnly;
+};
+
+QLineEdit* CreateEditField(QWidget* parent, const ControlSpec& spec)
+{
+    auto* field = new QLineEdit(FromUtf8(spec.text), parent);
+    field->setReadOnly(spec.kind == ControlKind::ReadOnlyEditField);
+    field->installEventFilter(
+        new EditFieldWatcher(field, spec.number, spec.kind == ControlKind::DigitsEditField));
+    QObject::connect(field, &QLineEdit::textChanged, field,
+                     [number = spec.number] { PostEvent(ControlEvent, number); });
+    return field;
+}
+
+QSlider* CreateSlider(QWidget* parent, const ControlSpec& spec)
+{
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    slider->setSingleStep(1);
+    const auto report = [number = spec.number] { PostEvent(ControlEvent, number); };
+    QObject::connect(slider, &QAbstractSlider::valueChanged, slider, report);
+    QObject::connect(slider, &QAbstractSlider::sliderReleased, slider, report);
+    return slider;
+}
+
+QLabel* CreateImage(QWidget* parent, const ControlSpec& spec)
+{
+    auto* image = new QLabel(parent);
+    image->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    image->setLineWidth(1);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setAccessibleName(FromUtf8(spec.text));
+    return image;
+}
+
+// Frames come after the controls they surround; they must stay beneath
+// them so no style's panel paints over a field or the chart. Among
+// themselves they keep their order of creation.
+void StackBeneathControls(QGroupBox* frame)
+{
+    for (QObject* sibling : frame->parentWidget()->children()) {
+        auto* widget = qobject_cast<QWidget*>(sibling);
+        if (widget && widget != frame && !qobject_cast<QGroupBox*>(widget)) {
+            frame->stackUnder(widget);
+            return;
+        }
+    }
+}
+
+QWidget* CreateWidget(QWidget* parent, const ControlSpec& spec)
+{
+    const QString text = FromUtf8(spec.text);
+    switch (spec.kind) {
+    case ControlKind::Label:
+    case ControlKind::RightAlignedLabel: {
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignTop
+                            | (spec.kind == ControlKind::Label ? Qt::AlignLeft : Qt::AlignRight));
+        return label;
+    }
+    case ControlKind::EditField:
+    case ControlKind::DigitsEditField:
+    case ControlKind::ReadOnlyEditField:
+        return CreateEditField(parent, spec);
+    case ControlKind::PushButton:
+    case ControlKind::MultiLinePushButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [number = spec.number] { PostEvent(ControlEvent, number); });
+        return button;
+    }
+    case ControlKind::GroupFrame: {
+        auto* frame = new QGroupBox(text, parent);
+        StackBeneathControls(frame);
+        return frame;
+    }
+    case ControlKind::Slider:
+        return CreateSlider(parent, spec);
+    case ControlKind::Image:
+        return CreateImage(parent, spec);
+    case ControlKind::ReportList:
+        return CreateReportList(parent, spec.text);
+    }
+    return nullptr;
+}
+
+bool IsTabStop(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::EditField:
+    case ControlKind::DigitsEditField:
+    case ControlKind::ReadOnlyEditField:
+    case ControlKind::PushButton:
+    case ControlKind::MultiLinePushButton:
+    case ControlKind::Slider:
+    case ControlKind::ReportList:
+        return true;
+    case ControlKind::Label:
+    case ControlKind::RightAlignedLabel:
+    case ControlKind::GroupFrame:
+    case ControlKind::Image:
+        return false;
+    }
+    return false;
+}
+
+// A caption label's buddy takes the label's current text as its accessible
+// name, so a screen reader announces "Nominal Zins: 4.51%" as it changes.
+// Captions are created before the control they name, so link them as
+// their controls appear.
+void LinkCaptionLabels()
+{
+    for (const ControlRecord& record : controls) {
+        auto* label = qobject_cast<QLabel*>(record.widget.data());
+        if (label && record.labelFor >= 0 && !label->buddy())
+            label->setBuddy(ControlOrNull(record.labelFor));
+    }
+}
+
+bool TakeQueuedEvent(Event& event)
+{
+    if (pendingEvents.empty())
+        return false;
+    event = pendingEvents.front();
+    pendingEvents.pop_front();
+    return true;
+}
+
+// Qt's own loop would delete objects scheduled with deleteLater; the
+// program's loops run outside it, so they do that between events.
+void DeleteScheduledObjects()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Centred on the whole screen by the outer size; a window larger than the
+// screen sits at its left or top edge.
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect screenArea = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    const int left = screenArea.width() / 2 - std::min(outer.width(), screenArea.width()) / 2;
+    const int top = screenArea.height() / 2 - std::min(outer.height(), screenArea.height()) / 2;
+    window->move(screenArea.x() + left, screenArea.y() + top);
+}
+
+} // namespace
+
+void SetUpToolkit()
+{
+    // The controls are laid out for the narrow 8-point dialog face of the
+    // classic desktop; Arial at 7.5 points has about its widths, so every
+    // caption fits its control.
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(7.5);
+    QApplication::setFont(font);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tilgomat/tilgomat.xpm")));
+}
+
+bool OpenWindow(int window, std::string_view title, int clientWidth, int clientHeight,
+                WindowFrame frame)
+{
+    if (!ValidWindow(window) || windows[static_cast<std::size_t>(window)])
+        return false;
+    auto* widget = new ToolkitWindow(window);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (frame == WindowFrame::Resizable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    widget->setWindowFlags(flags);
+    widget->setWindowTitle(FromUtf8(title));
+    widget->setAttribute(Qt::WA_AlwaysShowToolTips);
+    if (frame == WindowFrame::FixedSize)
+        widget->setFixedSize(clientWidth, clientHeight);
+    else
+        widget->resize(clientWidth, clientHeight);
+    // No control has the focus when a window opens; Qt would otherwise
+    // hand it to the first focusable child on activation.
+    widget->setFocus(Qt::OtherFocusReason);
+    windows[static_cast<std::size_t>(window)] = widget;
+    widget->show();
+    CentreOnScreen(widget);
+    return true;
+}
+
+bool CreateControl(int window, const ControlSpec& spec)
+{
+    if (!ValidWindow(window) || !windows[static_cast<std::size_t>(window)]
+        || spec.number < 0 || spec.number >= controlSlots)
+        return false;
+    QWidget* parent = windows[static_cast<std::size_t>(window)];
+    QWidget* widget = CreateWidget(parent, spec);
+    if (!widget)
+        return false;
+    const bool tabStop = IsTabStop(spec.kind);
+    widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    if (spec.kind == ControlKind::Image) {
+        const int border = static_cast<QFrame*>(widget)->frameWidth();
+        widget->setGeometry(spec.x - border, spec.y - border, spec.width + 2 * border,
+                            spec.height + 2 * border);
+    } else {
+        widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
+    }
+    if (spec.tooltip)
+        widget->setToolTip(FromUtf8(spec.tooltip));
+    widget->show();
+    controls[static_cast<std::size_t>(spec.number)] =
+        ControlRecord{widget, window, tabStop, spec.labelFor};
+    LinkCaptionLabels();
+    return true;
+}
+
+void CloseWindow(int window)
+{
+    if (!ValidWindow(window))
+        return;
+    delete windows[static_cast<std::size_t>(window)].data();
+    for (ControlRecord& record : controls) {
+        if (record.window == window)
+            record = ControlRecord{};
+    }
+}
+
+void CloseAllWindows()
+{
+    for (int window = windowSlots - 1; window >= 0; --window)
+        CloseWindow(window);
+}
+
+Event WaitEvent()
+{
+    DeleteScheduledObjects();
+    if (pendingEvents.empty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Event next;
+    TakeQueuedEvent(next);
+    return next;
+}
+
+bool PollEvent(Event& event)
+{
+    DeleteScheduledObjects();
+    if (pendingEvents.empty())
+        QCoreApplication::processEvents();
+    return TakeQueuedEvent(event);
+}
+
+void DiscardPendingEvents()
+{
+    pendingEvents.clear();
+}
+
+void SetControlText(int control, std::string_view text)
+{
+    QWidget* widget = ControlOrNull(control);
+    const QString newText = FromUtf8(text);
+    // Text written by the program is no user action: it raises no event.
+    const QSignalBlocker blocker(widget);
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        if (field->text() != newText)
+            field->setText(newText);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(newText);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        frame->setTitle(newText);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        button->setText(newText);
+    }
+}
+
+std::string ControlText(int control)
+{
+    QWidget* widget = ControlOrNull(control);
+    QString text;
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        text = field->text();
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        text = label->text();
+    else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        text = frame->title();
+    else if (auto* button = qobject_cast<QPushButton*>(widget))
+        text = button->text();
+    return text.toStdString();
+}
+
+void SetSliderRange(int control, int minimum, int maximum)
+{
+    if (auto* slider = qobject_cast<QSlider*>(ControlOrNull(control))) {
+        const QSignalBlocker blocker(slider);
+        slider->setRange(minimum, maximum);
+    }
+}
+
+void SetSliderPosition(int control, int position)
+{
+    if (auto* slider = qobject_cast<QSlider*>(ControlOrNull(control))) {
+        const QSignalBlocker blocker(slider);
+        slider->setValue(position);
+    }
+}
+
+int SliderPosition(int control)
+{
+    auto* slider = qobject_cast<QSlider*>(ControlOrNull(control));
+    return slider ? slider->value() : 0;
+}
+
+void EnableWindow(int window, bool enabled)
+{
+    if (ValidWindow(window) && windows[static_cast<std::size_t>(window)])
+        windows[static_cast<std::size_t>(window)]->setEnabled(enabled);
+}
+
+void BringWindowToForeground(int window)
+{
+    if (!ValidWindow(window) || !windows[static_cast<std::size_t>(window)])
+        return;
+    QWidget* widget = windows[static_cast<std::size_t>(window)];
+    widget->raise();
+    widget->activateWindow();
+}
+
+int WindowClientWidth(int window)
+{
+    return ValidWindow(window) && windows[static_cast<std::size_t>(window)]
+        ? windows[static_cast<std::size_t>(window)]->width()
+        : 0;
+}
+
+int WindowClientHeight(int window)
+{
+    return ValidWindow(window) && windows[static_cast<std::size_t>(window)]
+        ? windows[static_cast<std::size_t>(window)]->height()
+        : 0;
+}
+
+void ResizeControl(int control, int width, int height)
+{
+    if (QWidget* widget = ControlOrNull(control))
+        widget->resize(width, height);
+}
+
+void ShowMessageBox(std::string_view title, std::string_view text, MessageIcon icon)
+{
+    QString shownText = FromUtf8(text);
+    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shownText.replace(u'\r', u'\n');
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    FromUtf8(title), shownText, QMessageBox::Ok, QApplication::activeWindow());
+    // A file's contents are shown as they are, never interpreted as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void ShowImage(int control, const QImage& image)
+{
+    if (auto* label = qobject_cast<QLabel*>(ControlOrNull(control)))
+        label->setPixmap(QPixmap::fromImage(image));
+}
+
+void InsertListColumn(int control, int column, std::string_view title, int width)
+{
+    if (QWidget* list = ControlOrNull(control))
+        InsertReportColumn(list, column, title, width);
+}
+
+void SetListColumnWidth(int control, int column, int width)
+{
+    if (QWidget* list = ControlOrNull(control))
+        SetReportColumnWidth(list, column, width);
+}
+
+void SetListColumnAlignment(int control, int column, ColumnAlignment alignment)
+{
+    if (QWidget* list = ControlOrNull(control))
+        SetReportColumnAlignment(list, column, alignment);
+}
+
+void AppendListRow(int control, std::string_view rowText)
+{
+    if (QWidget* list = ControlOrNull(control))
+        AppendReportRow(list, rowText);
+}
+
+QWidget* WindowWidget(int window)
+{
+    return ValidWindow(window) ? windows[static_cast<std::size_t>(window)].data() : nullptr;
+}
+
+QWidget* ControlWidget(int control)
+{
+    return ControlOrNull(control);
+}
