@@ -1,6 +1,5 @@
 // From the click on "Tilgungsplan" to a shown plan window whose list has
-// painted its first rows, and the memory the longest plan holds. This file's
-// main starts the QApplication and runs every benchmark of the executable.
+// painted its first rows, and the memory the longest plan holds.
 // Run headless with QT_QPA_PLATFORM=offscreen, or under xvfb-run; compare
 // medians (--benchmark_repetitions=15 --benchmark_report_aggregates_only=true).
 #include <benchmark/benchmark.h>
@@ -9,7 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QLoggingCategory>
 #include <QTimer>
 
 #include <malloc.h>
@@ -89,7 +87,13 @@ private:
     bool closeQueued = false;
 };
 
-FirstPaintWatcher* watcher = nullptr;
+FirstPaintWatcher& Watcher()
+{
+    static FirstPaintWatcher watcher;
+    static const bool installed = (QCoreApplication::instance()->installEventFilter(&watcher), true);
+    Q_UNUSED(installed);
+    return watcher;
+}
 
 // Peak resident memory since the last reset (Linux: VmHWM).
 std::int64_t PeakResidentBytes()
@@ -118,9 +122,9 @@ void ShowPlan(benchmark::State& state, const LoanInputs& inputs)
 {
     UseInputs(inputs);
     for (auto _ : state) {
-        watcher->Start();
+        Watcher().Start();
         ShowAmortizationPlan();
-        state.SetIterationTime(static_cast<double>(watcher->paintedAfterNs) * 1e-9);
+        state.SetIterationTime(static_cast<double>(Watcher().paintedAfterNs) * 1e-9);
     }
     state.counters["rows"] = schedule.monthCount;
 }
@@ -148,14 +152,14 @@ void BM_PlanMemory_LongestPlan(benchmark::State& state)
         if (!ResetPeakResident())
             state.SkipWithError("cannot reset the peak resident size");
         const std::int64_t residentBefore = PeakResidentBytes();
-        watcher->Start();
+        Watcher().Start();
         ShowAmortizationPlan();
         const double rows = schedule.monthCount;
         state.counters["rows"] = rows;
         state.counters["peak_bytes_per_row"] =
             static_cast<double>(PeakResidentBytes() - residentBefore) / rows;
         state.counters["heap_bytes_per_row_while_open"] =
-            static_cast<double>(watcher->heapWhileOpen - heapBefore) / rows;
+            static_cast<double>(Watcher().heapWhileOpen - heapBefore) / rows;
     }
 }
 
@@ -168,23 +172,3 @@ BENCHMARK(BM_PlanMemory_LongestPlan)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanToFirstPaint_StartUpInputs)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanToFirstPaint_LongestPlan)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    SetUpToolkit();
-    // The offscreen platform warns at every raise(); the table would drown.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
-    OpenWindow(0, "Tilgomat", 300, 200, WindowFrame::FixedSize);
-    FirstPaintWatcher paintWatcher;
-    watcher = &paintWatcher;
-    application.installEventFilter(&paintWatcher);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseAllWindows();
-    return 0;
-}

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,7 +43,7 @@ QImage Paint(const std::vector<ChartOperation>& operations, qreal devicePixelRat
     return image;
 }
 
-// The 4 x 4 box around (x, y) with its corners cut, nothing around it.
+// The 4 x 4 box around (x, y) in blue, its four corner pixels left white.
 void VerifyDot(const QImage& image, int x, int y)
 {
     const char* const rows[] = {".XX.", "XXXX", "XXXX", ".XX."};

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -342,6 +343,37 @@ private slots:
         RunMainLoop();
         QVERIFY(QuitRequested());
         QVERIFY(WindowWidget(0) && WindowWidget(0)->isVisible());
+    }
+
+    // The plan is modal by hand: while it is open the main window takes no
+    // input, and afterwards it shows exactly what it showed before.
+    void planButtonLeavesMainWindowAsItWas()
+    {
+        const auto shownTexts = [] {
+            std::string texts;
+            for (int number : {2, 9, 11, 13, 15, 17, 19})
+                texts += ControlText(number) + "|";
+            return texts;
+        };
+        const std::string before = shownTexts();
+        const qint64 chartBefore = qobject_cast<QLabel*>(Control(16))->pixmap().cacheKey();
+        bool mainWindowWasDisabled = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* plan = WindowWidget(1)) {
+                mainWindowWasDisabled = !WindowWidget(0)->isEnabled();
+                plan->close();
+            }
+        });
+        closer.start(10);
+        fixture.HandleControlEvent(23);
+        closer.stop();
+        QVERIFY(mainWindowWasDisabled);
+        QVERIFY(!WindowWidget(1));
+        QVERIFY(WindowWidget(0)->isEnabled());
+        QVERIFY(!QuitRequested());
+        QCOMPARE(shownTexts(), before);
+        QCOMPARE(qobject_cast<QLabel*>(Control(16))->pixmap().cacheKey(), chartBefore);
     }
 
     void otherControlEventRunsNoCommand()

@@ -41,6 +41,6 @@ void OpenMainWindow()
     if (!OpenWindow(MainWindowNumber, "Tilgomat - Annuitätendarlehn Kalkulator",
                     MainWindowClientWidth, MainWindowClientHeight, WindowFrame::FixedSize))
         return;
-    for (const ControlSpec& spec : mainWindowControls)
-        CreateControl(MainWindowNumber, spec);
+    for (const ControlSpec& description : mainWindowControls)
+        CreateControl(MainWindowNumber, description);
 }

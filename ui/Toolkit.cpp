@@ -182,36 +182,36 @@ private:
     bool digitsOnly;
 };
 
-QLineEdit* CreateEditField(QWidget* parent, const ControlSpec& spec)
+QLineEdit* CreateEditField(QWidget* parent, const ControlSpec& description)
 {
-    auto* field = new QLineEdit(FromUtf8(spec.text), parent);
-    field->setReadOnly(spec.kind == ControlKind::ReadOnlyEditField);
+    auto* field = new QLineEdit(FromUtf8(description.text), parent);
+    field->setReadOnly(description.kind == ControlKind::ReadOnlyEditField);
     field->installEventFilter(
-        new EditFieldWatcher(field, spec.number, spec.kind == ControlKind::DigitsEditField));
+        new EditFieldWatcher(field, description.number, description.kind == ControlKind::DigitsEditField));
     QObject::connect(field, &QLineEdit::textChanged, field,
-                     [number = spec.number] { PostEvent(ControlEvent, number); });
+                     [number = description.number] { PostEvent(ControlEvent, number); });
     return field;
 }
 
-QSlider* CreateSlider(QWidget* parent, const ControlSpec& spec)
+QSlider* CreateSlider(QWidget* parent, const ControlSpec& description)
 {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(1);
     slider->setSingleStep(1);
-    const auto report = [number = spec.number] { PostEvent(ControlEvent, number); };
+    const auto report = [number = description.number] { PostEvent(ControlEvent, number); };
     QObject::connect(slider, &QAbstractSlider::valueChanged, slider, report);
     QObject::connect(slider, &QAbstractSlider::sliderReleased, slider, report);
     return slider;
 }
 
-QLabel* CreateImage(QWidget* parent, const ControlSpec& spec)
+QLabel* CreateImage(QWidget* parent, const ControlSpec& description)
 {
     auto* image = new QLabel(parent);
     image->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     image->setLineWidth(1);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setAccessibleName(FromUtf8(spec.text));
+    image->setAccessibleName(FromUtf8(description.text));
     return image;
 }
 
@@ -229,28 +229,28 @@ void StackBeneathControls(QGroupBox* frame)
     }
 }
 
-QWidget* CreateWidget(QWidget* parent, const ControlSpec& spec)
+QWidget* CreateWidget(QWidget* parent, const ControlSpec& description)
 {
-    const QString text = FromUtf8(spec.text);
-    switch (spec.kind) {
+    const QString text = FromUtf8(description.text);
+    switch (description.kind) {
     case ControlKind::Label:
     case ControlKind::RightAlignedLabel: {
         auto* label = new QLabel(text, parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignTop
-                            | (spec.kind == ControlKind::Label ? Qt::AlignLeft : Qt::AlignRight));
+                            | (description.kind == ControlKind::Label ? Qt::AlignLeft : Qt::AlignRight));
         return label;
     }
     case ControlKind::EditField:
     case ControlKind::DigitsEditField:
     case ControlKind::ReadOnlyEditField:
-        return CreateEditField(parent, spec);
+        return CreateEditField(parent, description);
     case ControlKind::PushButton:
     case ControlKind::MultiLinePushButton: {
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);
         QObject::connect(button, &QPushButton::clicked, button,
-                         [number = spec.number] { PostEvent(ControlEvent, number); });
+                         [number = description.number] { PostEvent(ControlEvent, number); });
         return button;
     }
     case ControlKind::GroupFrame: {
@@ -259,11 +259,11 @@ QWidget* CreateWidget(QWidget* parent, const ControlSpec& spec)
         return frame;
     }
     case ControlKind::Slider:
-        return CreateSlider(parent, spec);
+        return CreateSlider(parent, description);
     case ControlKind::Image:
-        return CreateImage(parent, spec);
+        return CreateImage(parent, description);
     case ControlKind::ReportList:
-        return CreateReportList(parent, spec.text);
+        return CreateReportList(parent, description.text);
     }
     return nullptr;
 }
@@ -370,29 +370,29 @@ bool OpenWindow(int window, std::string_view title, int clientWidth, int clientH
     return true;
 }
 
-bool CreateControl(int window, const ControlSpec& spec)
+bool CreateControl(int window, const ControlSpec& description)
 {
     if (!ValidWindow(window) || !windows[static_cast<std::size_t>(window)]
-        || spec.number < 0 || spec.number >= controlSlots)
+        || description.number < 0 || description.number >= controlSlots)
         return false;
     QWidget* parent = windows[static_cast<std::size_t>(window)];
-    QWidget* widget = CreateWidget(parent, spec);
+    QWidget* widget = CreateWidget(parent, description);
     if (!widget)
         return false;
-    const bool tabStop = IsTabStop(spec.kind);
+    const bool tabStop = IsTabStop(description.kind);
     widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
-    if (spec.kind == ControlKind::Image) {
+    if (description.kind == ControlKind::Image) {
         const int border = static_cast<QFrame*>(widget)->frameWidth();
-        widget->setGeometry(spec.x - border, spec.y - border, spec.width + 2 * border,
-                            spec.height + 2 * border);
+        widget->setGeometry(description.x - border, description.y - border, description.width + 2 * border,
+                            description.height + 2 * border);
     } else {
-        widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
+        widget->setGeometry(description.x, description.y, description.width, description.height);
     }
-    if (spec.tooltip)
-        widget->setToolTip(FromUtf8(spec.tooltip));
+    if (description.tooltip)
+        widget->setToolTip(FromUtf8(description.tooltip));
     widget->show();
-    controls[static_cast<std::size_t>(spec.number)] =
-        ControlRecord{widget, window, tabStop, spec.labelFor};
+    controls[static_cast<std::size_t>(description.number)] =
+        ControlRecord{widget, window, tabStop, description.labelFor};
     LinkCaptionLabels();
     return true;
 }

@@ -53,7 +53,7 @@ void SetUpToolkit();
 // A top-level window with the given client size, centred on the screen.
 bool OpenWindow(int window, std::string_view title, int clientWidth, int clientHeight,
                 WindowFrame frame);
-bool CreateControl(int window, const ControlSpec& spec);
+bool CreateControl(int window, const ControlSpec& description);
 void CloseWindow(int window);   // the window and all its controls
 void CloseAllWindows();         // highest window number first
 

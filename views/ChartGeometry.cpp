@@ -26,16 +26,6 @@ int Coordinate(double value)
     return std::clamp(RoundToInteger(value), -farOffImage, farOffImage);
 }
 
-// Debts beyond the 32-bit integer range (a credit in the billions) are still
-// shown as their whole number in full.
-std::string WholeNumberText(double value)
-{
-    const double whole = std::nearbyint(value);
-    if (whole >= -2147483648.0 && whole <= 2147483647.0)
-        return FormatInteger(RoundToInteger(value));
-    return FormatWholeNumber(value);
-}
-
 void PlotMonth(std::vector<ChartOperation>& operations, const PlottedMonth& month,
                int previousX, int previousY, const TextWidth& chartFontWidth)
 {
@@ -67,7 +57,10 @@ ChartLayout LayOutDebtChart(std::span<const float> remainingDebts,
     if (remainingDebts.front() > scaleMaximum)
         scaleMaximum = remainingDebts.front();
     layout.scaleMaximum = scaleMaximum;
-    layout.reservedWidth = surfaceFontWidth(WholeNumberText(scaleMaximum));
+    // FormatWholeNumber is FormatInteger(RoundToInteger()) carried on beyond
+    // 32-bit integers, so a credit in the billions still shows its whole
+    // numbers in full.
+    layout.reservedWidth = surfaceFontWidth(FormatWholeNumber(scaleMaximum));
     layout.xScale = static_cast<float>((ChartWidth - static_cast<double>(layout.reservedWidth))
                                        / monthCount);
     layout.yScale = static_cast<float>((ChartHeight - 30) / static_cast<double>(scaleMaximum));
@@ -95,13 +88,14 @@ ChartLayout LayOutDebtChart(std::span<const float> remainingDebts,
 
         const int month = index + 1;
         const float remainingDebt = remainingDebts[static_cast<std::size_t>(index)];
-        PlottedMonth plotted{month,
-                             Coordinate(month * static_cast<double>(layout.xScale) + origin),
-                             Coordinate((static_cast<double>(scaleMaximum) - remainingDebt)
-                                            * static_cast<double>(layout.yScale)
-                                        + origin),
-                             remainingDebt >= 0 ? WholeNumberText(remainingDebt) : std::string(),
-                             false};
+        PlottedMonth plotted{
+            month,
+            Coordinate(month * static_cast<double>(layout.xScale) + origin),
+            Coordinate((static_cast<double>(scaleMaximum) - remainingDebt)
+                           * static_cast<double>(layout.yScale)
+                       + origin),
+            remainingDebt >= 0 ? FormatWholeNumber(remainingDebt) : std::string(),
+            false};
         if (std::abs(plotted.y - lastEdgeLabelY) > edgeLabelSpacing) {
             plotted.edgeLabel = true;
             lastEdgeLabelY = plotted.y;

@@ -1,18 +1,13 @@
 #include "DebtChart.h"
 
 #include "ChartPainter.h"
+#include "MainWindow.h"
 #include "Schedule.h"
 #include "Toolkit.h"
 
 #include <QWidget>
 
 #include <vector>
-
-namespace {
-
-constexpr int pictureControl = 16;
-
-} // namespace
 
 void DrawDebtChart()
 {
@@ -22,11 +17,11 @@ void DrawDebtChart()
     while (const ScheduleEntry* entry = schedule.NextEntry())
         remainingDebts.push_back(entry->remainingDebt);
 
-    const QWidget* picture = ControlWidget(pictureControl);
+    const QWidget* picture = ControlWidget(MainControl::Chart);
     const qreal devicePixelRatio = picture ? picture->devicePixelRatioF() : 1.0;
     // The control keeps its previous picture until the new one is complete;
     // without a new image it simply keeps it.
     const RenderedChart chart = RenderDebtChart(remainingDebts, devicePixelRatio);
     if (!chart.image.isNull())
-        ShowImage(pictureControl, chart.image);
+        ShowImage(MainControl::Chart, chart.image);
 }
