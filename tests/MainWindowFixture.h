@@ -29,10 +29,13 @@ struct MainWindowFixture {
         return StartUp(programDirectory.path().toStdString());
     }
 
+    // Shuts down and fails the running test if a box opened unexpectedly.
     void Stop()
     {
+        const QStringList unexpected = boxes ? boxes->unexpected : QStringList();
         ShutDown();
         boxes.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected box: " + unexpected.join(", ")));
     }
 
     // Runs the loop's per-event step for everything the toolkit has queued.
