@@ -3,6 +3,7 @@
 #include "Toolkit.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -27,8 +28,11 @@ void LoadAboutText(const std::string& programDirectory)
 {
     // Opened by its full path in the program's directory, never from the
     // directory the program was started in.
-    QFile file(QString::fromStdString(programDirectory) + QStringLiteral("/Readme.txt"));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString path = QString::fromStdString(programDirectory) + QStringLiteral("/Readme.txt");
+    QFile file(path);
+    // Only a plain file can be the about text: a directory of that name is
+    // missing text, and opening a pipe would wait for a writer for ever.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         aboutText = AboutTextMissing;
         return;
     }
