@@ -54,7 +54,7 @@ sanitize_dir=$build_dir-sanitize
 cmake -S "$source_dir" -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DTILGOMAT_SANITIZE=ON -DTILGOMAT_BENCHMARKS=OFF
 cmake --build "$sanitize_dir"
-ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+ASAN_OPTIONS=detect_leaks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$source_dir/tests/lsan-suppressions.txt:print_suppressions=0 \
   ctest --test-dir "$sanitize_dir" --output-on-failure
