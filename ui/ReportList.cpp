@@ -1,5 +1,7 @@
 #include "ReportList.h"
 
+#include "Utf8Text.h"
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QPalette>
@@ -69,7 +71,7 @@ public:
         const int column = std::clamp(position, 0, columnCount());
         beginInsertColumns({}, column, column);
         columns.insert(columns.begin() + column,
-                       {QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                       {Utf8ToQString(title),
                         Qt::AlignLeft | Qt::AlignVCenter});
         endInsertColumns();
         return column;
@@ -128,7 +130,7 @@ private:
             rest.remove_prefix(separator + 1);
         }
         const std::string_view cell = rest.substr(0, rest.find('\n'));
-        return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+        return Utf8ToQString(cell);
     }
 
     std::vector<ReportColumn> columns;

@@ -1,13 +1,14 @@
 #include "Toolkit.h"
 
+#include "ControlWidgets.h"
+#include "EventQueue.h"
 #include "ReportList.h"
+#include "Utf8Text.h"
 
-#include <QAbstractSlider>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,10 +18,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QWindow>
 
 #include <array>
-#include <deque>
 #include <vector>
 
 namespace {
@@ -35,19 +34,8 @@ struct ControlRecord {
     int labelFor = -1;
 };
 
-std::deque<Event> pendingEvents;
 std::array<QPointer<QWidget>, windowSlots> windows;
 std::array<ControlRecord, controlSlots> controls;
-
-void PostEvent(int code, int control = -1)
-{
-    pendingEvents.push_back(Event{code, control});
-}
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool ValidWindow(int window)
 {
@@ -125,169 +113,6 @@ private:
     int number;
 };
 
-// Edit fields report focus entering and leaving them; the digits-only field
-// refuses typed characters other than 0-9 (pasted text is not filtered).
-class EditFieldWatcher final : public QObject {
-public:
-    EditFieldWatcher(QObject* parent, int control, bool digitsOnly)
-        : QObject(parent), control(control), digitsOnly(digitsOnly)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            PostEvent(ControlEvent, control);
-            break;
-        case QEvent::KeyPress:
-            if (digitsOnly && IsTypedNonDigit(*static_cast<QKeyEvent*>(event)))
-                return true;
-            break;
-        case QEvent::InputMethod:
-            if (digitsOnly && !IsAllDigits(static_cast<QInputMethodEvent*>(event)->commitString()))
-                return true;
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static bool IsAllDigits(const QString& text)
-    {
-        for (const QChar character : text) {
-            if (character < u'0' || character > u'9')
-                return false;
-        }
-        return true;
-    }
-
-    // Control characters (Backspace, Ctrl+V's ^V) and shortcuts pass: only
-    // printable characters that are not digits are refused.
-    static bool IsTypedNonDigit(const QKeyEvent& key)
-    {
-        if (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-            return false;
-        const QString text = key.text();
-        if (text.isEmpty() || !text.front().isPrint())
-            return false;
-        return !IsAllDigits(text);
-    }
-
-    int control;
-    bool digitsOnly;
-};
-
-QLineEdit* CreateEditField(QWidget* parent, const ControlSpec& description)
-{
-    auto* field = new QLineEdit(FromUtf8(description.text), parent);
-    field->setReadOnly(description.kind == ControlKind::ReadOnlyEditField);
-    field->installEventFilter(
-        new EditFieldWatcher(field, description.number, description.kind == ControlKind::DigitsEditField));
-    QObject::connect(field, &QLineEdit::textChanged, field,
-                     [number = description.number] { PostEvent(ControlEvent, number); });
-    return field;
-}
-
-QSlider* CreateSlider(QWidget* parent, const ControlSpec& description)
-{
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setTickInterval(1);
-    slider->setSingleStep(1);
-    const auto report = [number = description.number] { PostEvent(ControlEvent, number); };
-    QObject::connect(slider, &QAbstractSlider::valueChanged, slider, report);
-    QObject::connect(slider, &QAbstractSlider::sliderReleased, slider, report);
-    return slider;
-}
-
-QLabel* CreateImage(QWidget* parent, const ControlSpec& description)
-{
-    auto* image = new QLabel(parent);
-    image->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    image->setLineWidth(1);
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setAccessibleName(FromUtf8(description.text));
-    return image;
-}
-
-// Frames come after the controls they surround; they must stay beneath
-// them so no style's panel paints over a field or the chart. Among
-// themselves they keep their order of creation.
-void StackBeneathControls(QGroupBox* frame)
-{
-    for (QObject* sibling : frame->parentWidget()->children()) {
-        auto* widget = qobject_cast<QWidget*>(sibling);
-        if (widget && widget != frame && !qobject_cast<QGroupBox*>(widget)) {
-            frame->stackUnder(widget);
-            return;
-        }
-    }
-}
-
-QWidget* CreateWidget(QWidget* parent, const ControlSpec& description)
-{
-    const QString text = FromUtf8(description.text);
-    switch (description.kind) {
-    case ControlKind::Label:
-    case ControlKind::RightAlignedLabel: {
-        auto* label = new QLabel(text, parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignTop
-                            | (description.kind == ControlKind::Label ? Qt::AlignLeft : Qt::AlignRight));
-        return label;
-    }
-    case ControlKind::EditField:
-    case ControlKind::DigitsEditField:
-    case ControlKind::ReadOnlyEditField:
-        return CreateEditField(parent, description);
-    case ControlKind::PushButton:
-    case ControlKind::MultiLinePushButton: {
-        auto* button = new QPushButton(text, parent);
-        button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, button,
-                         [number = description.number] { PostEvent(ControlEvent, number); });
-        return button;
-    }
-    case ControlKind::GroupFrame: {
-        auto* frame = new QGroupBox(text, parent);
-        StackBeneathControls(frame);
-        return frame;
-    }
-    case ControlKind::Slider:
-        return CreateSlider(parent, description);
-    case ControlKind::Image:
-        return CreateImage(parent, description);
-    case ControlKind::ReportList:
-        return CreateReportList(parent, description.text);
-    }
-    return nullptr;
-}
-
-bool IsTabStop(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::EditField:
-    case ControlKind::DigitsEditField:
-    case ControlKind::ReadOnlyEditField:
-    case ControlKind::PushButton:
-    case ControlKind::MultiLinePushButton:
-    case ControlKind::Slider:
-    case ControlKind::ReportList:
-        return true;
-    case ControlKind::Label:
-    case ControlKind::RightAlignedLabel:
-    case ControlKind::GroupFrame:
-    case ControlKind::Image:
-        return false;
-    }
-    return false;
-}
-
 // A caption label's buddy takes the label's current text as its accessible
 // name, so a screen reader announces "Nominal Zins: 4.51%" as it changes.
 // Captions are created before the control they name, so link them as
@@ -299,22 +124,6 @@ void LinkCaptionLabels()
         if (label && record.labelFor >= 0 && !label->buddy())
             label->setBuddy(ControlOrNull(record.labelFor));
     }
-}
-
-bool TakeQueuedEvent(Event& event)
-{
-    if (pendingEvents.empty())
-        return false;
-    event = pendingEvents.front();
-    pendingEvents.pop_front();
-    return true;
-}
-
-// Qt's own loop would delete objects scheduled with deleteLater; the
-// program's loops run outside it, so they do that between events.
-void DeleteScheduledObjects()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Centred on the whole screen by the outer size; a window larger than the
@@ -355,7 +164,7 @@ bool OpenWindow(int window, std::string_view title, int clientWidth, int clientH
     if (frame == WindowFrame::Resizable)
         flags |= Qt::WindowMaximizeButtonHint;
     widget->setWindowFlags(flags);
-    widget->setWindowTitle(FromUtf8(title));
+    widget->setWindowTitle(Utf8ToQString(title));
     widget->setAttribute(Qt::WA_AlwaysShowToolTips);
     if (frame == WindowFrame::FixedSize)
         widget->setFixedSize(clientWidth, clientHeight);
@@ -376,7 +185,7 @@ bool CreateControl(int window, const ControlSpec& description)
         || description.number < 0 || description.number >= controlSlots)
         return false;
     QWidget* parent = windows[static_cast<std::size_t>(window)];
-    QWidget* widget = CreateWidget(parent, description);
+    QWidget* widget = CreateControlWidget(parent, description);
     if (!widget)
         return false;
     const bool tabStop = IsTabStop(description.kind);
@@ -389,7 +198,7 @@ bool CreateControl(int window, const ControlSpec& description)
         widget->setGeometry(description.x, description.y, description.width, description.height);
     }
     if (description.tooltip)
-        widget->setToolTip(FromUtf8(description.tooltip));
+        widget->setToolTip(Utf8ToQString(description.tooltip));
     widget->show();
     controls[static_cast<std::size_t>(description.number)] =
         ControlRecord{widget, window, tabStop, description.labelFor};
@@ -414,33 +223,10 @@ void CloseAllWindows()
         CloseWindow(window);
 }
 
-Event WaitEvent()
-{
-    DeleteScheduledObjects();
-    if (pendingEvents.empty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    Event next;
-    TakeQueuedEvent(next);
-    return next;
-}
-
-bool PollEvent(Event& event)
-{
-    DeleteScheduledObjects();
-    if (pendingEvents.empty())
-        QCoreApplication::processEvents();
-    return TakeQueuedEvent(event);
-}
-
-void DiscardPendingEvents()
-{
-    pendingEvents.clear();
-}
-
 void SetControlText(int control, std::string_view text)
 {
     QWidget* widget = ControlOrNull(control);
-    const QString newText = FromUtf8(text);
+    const QString newText = Utf8ToQString(text);
     // Text written by the program is no user action: it raises no event.
     const QSignalBlocker blocker(widget);
     if (auto* field = qobject_cast<QLineEdit*>(widget)) {
@@ -529,11 +315,11 @@ void ResizeControl(int control, int width, int height)
 
 void ShowMessageBox(std::string_view title, std::string_view text, MessageIcon icon)
 {
-    QString shownText = FromUtf8(text);
+    QString shownText = Utf8ToQString(text);
     shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shownText.replace(u'\r', u'\n');
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
-                    FromUtf8(title), shownText, QMessageBox::Ok, QApplication::activeWindow());
+                    Utf8ToQString(title), shownText, QMessageBox::Ok, QApplication::activeWindow());
     // A file's contents are shown as they are, never interpreted as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

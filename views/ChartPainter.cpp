@@ -1,6 +1,7 @@
 #include "ChartPainter.h"
 
 #include "ChartFont.h"
+#include "Utf8Text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -19,11 +20,6 @@ QColor ColourOf(ChartColour colour)
     case ChartColour::Grey: return QColor(200, 200, 200);
     }
     return {};
-}
-
-QString TextOf(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // What the operations of one chart share, looked up once: asking the painter
@@ -72,7 +68,7 @@ void Paint(Canvas& canvas, const ChartText& text)
 {
     QPainter& painter = canvas.painter;
     const QFontMetrics& metrics = canvas.metrics;
-    const QString string = TextOf(text.text);
+    const QString string = Utf8ToQString(text.text);
     painter.fillRect(text.x, text.y, metrics.horizontalAdvance(string), metrics.height(),
                      ColourOf(ChartColour::White));
     painter.setPen(ColourOf(text.colour));
@@ -102,7 +98,7 @@ RenderedChart RenderDebtChart(std::span<const float> remainingDebts, qreal devic
     const QFontMetrics surfaceFont = painter.fontMetrics();
     const QFontMetrics chartFont(ChartFont(), &chart.image);
     const auto widthIn = [](const QFontMetrics& font) {
-        return [&font](std::string_view text) { return font.horizontalAdvance(TextOf(text)); };
+        return [&font](std::string_view text) { return font.horizontalAdvance(Utf8ToQString(text)); };
     };
     chart.layout = LayOutDebtChart(remainingDebts, widthIn(surfaceFont), widthIn(chartFont));
 
