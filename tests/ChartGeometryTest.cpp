@@ -287,6 +287,8 @@ void ChartGeometryTest::withoutFiniteScale_data()
     QTest::newRow("infinite credit") << ScheduledDebts("1e39", "6000", 10);
     QTest::newRow("not a number") << std::vector<float>{nan, nan, nan};
     QTest::newRow("scale maximum 0") << std::vector<float>{0.0f, 0.0f, 0.0f};
+    // 135 divided by a subnormal debt overflows the float scale to infinity.
+    QTest::newRow("subnormal credit") << ScheduledDebts("1e-40", "0", 10);
 }
 
 void ChartGeometryTest::withoutFiniteScale()
