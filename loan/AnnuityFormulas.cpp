@@ -1,7 +1,8 @@
-#include "AnnuityFormulas.h"
+#include "loan/AnnuityFormulas.h"
 
-#include "LoanParameters.h"
-#include "NumberText.h"
+#include "loan/NumberText.h"
+
+namespace tilgomat {
 
 namespace {
 
@@ -11,16 +12,15 @@ namespace {
 // results at low rates by euros; it is kept on purpose, so the calculator's
 // figures stay the ones it has always shown.
 struct AnnuityFactors {
-    double compound;   // P = q^n
-    double annuitySum; // (P - 1) / d: what n yearly payments of 1 are worth after n years
+    double compound;    // P = q^n
+    double annuitySum;  // (P - 1) / d: what n yearly payments of 1 are worth after n years
 };
 
-AnnuityFactors ReadAnnuityFactors()
+AnnuityFactors ComputeAnnuityFactors(const LoanParameters& parameters)
 {
-    ReadLoanParameters();
-    const double ratePerYear = static_cast<double>(loanParameters.interestPercent) / 100.0;
+    const double ratePerYear = static_cast<double>(parameters.interestPercent) / 100.0;
     const float interestFactor = static_cast<float>(ratePerYear + 1.0);
-    const float years = static_cast<float>(loanParameters.fixedYears);
+    const float years = static_cast<float>(parameters.fixedYears);
     const double compound = PowerReal(interestFactor, years);
     const double rate = (ratePerYear + 1.0) - 1.0;
     return {compound, (compound - 1.0) / rate};
@@ -28,16 +28,18 @@ AnnuityFactors ReadAnnuityFactors()
 
 } // namespace
 
-double RequiredAnnualRate()
+double RequiredYearlyPayment(const LoanParameters& parameters)
 {
-    const AnnuityFactors factors = ReadAnnuityFactors();
-    const double creditGrown = static_cast<double>(loanParameters.credit) * factors.compound;
+    const AnnuityFactors factors = ComputeAnnuityFactors(parameters);
+    const double creditGrown = static_cast<double>(parameters.credit) * factors.compound;
     return creditGrown / factors.annuitySum;
 }
 
-double MaximumCredit()
+double MaximumCredit(const LoanParameters& parameters)
 {
-    const AnnuityFactors factors = ReadAnnuityFactors();
-    const double paymentsWorth = static_cast<double>(loanParameters.annualRate) * factors.annuitySum;
+    const AnnuityFactors factors = ComputeAnnuityFactors(parameters);
+    const double paymentsWorth = static_cast<double>(parameters.yearlyPayment) * factors.annuitySum;
     return paymentsWorth / factors.compound;
 }
+
+} // namespace tilgomat

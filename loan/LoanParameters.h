@@ -2,33 +2,29 @@
 #include <cstdint>
 #include <string>
 
-// The four inputs of every calculation, as last read from the main window.
-struct LoanParameters {
-    float credit;
-    float annualRate;
-    float interestPercent;
-    std::int32_t fixedYears;
-};
+namespace tilgomat {
 
-// What the main window shows right now: the two field texts (UTF-8) and the
-// two slider positions. The loan library knows no widgets, so the
-// application hands it a function that reads them.
+// What the main window's inputs hold: the two field texts (UTF-8) and the
+// two slider positions.
 struct LoanInputs {
     std::string creditText;
-    std::string annualRateText;
-    int interestPosition;
-    int yearsPosition;
+    std::string yearlyPaymentText;
+    int interestPosition = 0;  // hundredths of a percent: 450 is 4.50 %
+    int yearsPosition = 0;
 };
-using LoanInputSource = LoanInputs (*)();
 
-void SetLoanInputSource(LoanInputSource source);
+// The four inputs of every calculation, as numbers.
+struct LoanParameters {
+    float credit = 0;
+    float yearlyPayment = 0;
+    float interestPercent = 0;
+    std::int32_t fixedYears = 0;
 
-// The shared record of the latest reading.
-extern LoanParameters loanParameters;
+    // Numeric equality field by field: 0 and -0 are the same input, and an
+    // edit such as "6000" to "6000.00" is no change.
+    bool operator==(const LoanParameters&) const = default;
+};
 
-// Reads the inputs into loanParameters; true when any differs numerically
-// from the reading that last reported a change (which then becomes it).
-bool ReadLoanParameters();
+LoanParameters ParseLoanInputs(const LoanInputs& inputs);
 
-// Forget the last reading, as at program start (tests and start-up).
-void ResetLoanParameters();
+} // namespace tilgomat

@@ -1,10 +1,12 @@
-#include "NumberText.h"
+#include "loan/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
+
+namespace tilgomat {
 
 namespace {
 
@@ -162,3 +164,5 @@ float PowerReal(float base, float exponent)
 {
     return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
 }
+
+} // namespace tilgomat

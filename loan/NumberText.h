@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tilgomat {
+
 // The value widened exactly to double and written as printf("%.<decimals>f")
 // does in the C locale (decimals -1 means plain "%f"). Exact ties go to the
 // even digit, identically on every platform.
@@ -30,3 +32,5 @@ std::int32_t RoundToInteger(double value);
 
 // Both widened to double, raised with std::pow, the result rounded to float.
 float PowerReal(float base, float exponent);
+
+} // namespace tilgomat

@@ -1,46 +1,53 @@
 #pragma once
-#include <cstdint>
+#include "loan/LoanParameters.h"
+
 #include <vector>
 
+namespace tilgomat {
+
+// One month of the loan, all amounts in euros.
 struct ScheduleEntry {
     float debtAtStart;
-    float payment;
-    float principal;
+    float payment;         // the monthly payment, or in the final month the debt plus its interest
+    float principal;       // payment minus interest; negative when the payment is below the interest
     float interest;
     float interestToDate;
     float remainingDebt;
-    float paidToDate;
+    float paidToDate;      // a whole number of euros
 };
 
-// The months of the last build in order, with a cursor. Rebuilt in place:
-// clearing keeps the storage, so steady-state rebuilds do not allocate.
-class Schedule {
-public:
-    std::int32_t monthCount = 0;
+// The months in order, month 1 first.
+using Schedule = std::vector<ScheduleEntry>;
 
-    void Clear();
-    ScheduleEntry& AddEntry();      // zero-filled, inserted after the current entry, made current
-    void SelectFirst();
-    void SelectLast();
-    void ResetCursor();
-    ScheduleEntry* NextEntry();     // nullptr at the end (cursor stays on the last entry)
-    int CurrentIndex() const;       // -1 when no entry is current
-    ScheduleEntry& Current();
-    const ScheduleEntry& Current() const;
-
-    int EntryCount() const { return static_cast<int>(entries.size()); }
-    const ScheduleEntry& Entry(int index) const { return entries[static_cast<std::size_t>(index)]; }
-    void Reserve(int months) { entries.reserve(static_cast<std::size_t>(months)); }
-
-private:
-    std::vector<ScheduleEntry> entries;
-    int current = -1;
+enum class ScheduleMode {
+    Summary,  // at most the fixed-interest years
+    Plan,     // until the debt is paid off
 };
 
-extern Schedule schedule;
+// What one month hands on to the next.
+struct LoanBalance {
+    float debt;
+    // The payments so far as a whole number of euros, rounded anew every
+    // month. A double holds every total a 32-bit integer could, and larger
+    // ones too, without overflow.
+    double paidTotal = 0;
+    float interestTotal = 0;
+};
 
-// Fills `schedule` from freshly read parameters. Summary mode stops after
-// fixedYears * 12 months; plan mode runs until the debt is paid off and
-// returns false when it cannot be (the debt exceeds the credit or stops
-// falling).
-bool BuildSchedule(bool planMode);
+// A twelfth of the yearly payment.
+float MonthlyPayment(float yearlyPayment);
+
+// The month that starts with balance.debt (which must be above 0): a
+// twelfth of the yearly interest on that debt, then the monthly payment, or
+// the whole debt and its interest when the monthly payment exceeds the debt.
+// The balance moves on to the end of the month.
+ScheduleEntry StepMonth(LoanBalance& balance, float monthlyPayment, float interestPercent);
+
+// Refills schedule (its storage is reused) with the months of the loan.
+// Summary mode stops after fixedYears * 12 months. Plan mode runs until the
+// debt is paid off and returns false when it cannot be: a month, other than
+// the final one, that does not lower the debt (a payment too small, or an
+// infinite credit) ends the build with that month as its last entry.
+bool BuildSchedule(const LoanParameters& parameters, ScheduleMode mode, Schedule& schedule);
+
+} // namespace tilgomat

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+namespace tilgomat {
+
 constexpr int ChartWidth = 410;
 constexpr int ChartHeight = 165;
 
@@ -75,3 +77,5 @@ using TextWidth = std::function<int(std::string_view)>;
 ChartLayout LayOutDebtChart(std::span<const float> remainingDebts,
                             const TextWidth& surfaceFontWidth,
                             const TextWidth& chartFontWidth);
+
+} // namespace tilgomat

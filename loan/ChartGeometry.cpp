@@ -1,12 +1,14 @@
-#include "ChartGeometry.h"
+#include "loan/ChartGeometry.h"
 
-#include "NumberText.h"
+#include "loan/NumberText.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+
+namespace tilgomat {
 
 namespace {
 
@@ -108,3 +110,5 @@ ChartLayout LayOutDebtChart(std::span<const float> remainingDebts,
     }
     return layout;
 }
+
+} // namespace tilgomat

@@ -1,0 +1,40 @@
+#include "loan/ResultTexts.h"
+
+#include "loan/NumberText.h"
+
+namespace tilgomat {
+
+namespace {
+
+// A shorter schedule leaves the balance and the chart as they were.
+constexpr std::size_t fewestMonthsShown = 3;
+
+} // namespace
+
+ParameterCaptions MakeParameterCaptions(const LoanParameters& parameters)
+{
+    const std::string years = FormatInteger(parameters.fixedYears);
+    return ParameterCaptions{
+        "Nominal Zins: " + FormatReal(parameters.interestPercent, 2) + "%",
+        "Zinsfestschr. " + years + " Jahre",
+        "Bilanz nach: " + years + " Jahren",
+    };
+}
+
+ResultTexts MakeResultTexts(const LoanParameters& parameters, const Schedule& summary)
+{
+    ResultTexts texts;
+    // The twelfth is rounded straight from double, never stored as a float;
+    // FormatWholeNumber goes on where a 32-bit integer would end.
+    texts.monthlyPayment = "(=" + FormatWholeNumber(static_cast<double>(parameters.yearlyPayment) / 12.0)
+        + " €/Monat)";
+    if (summary.size() >= fewestMonthsShown) {
+        const ScheduleEntry& last = summary.back();
+        texts.balance = BalanceTexts{FormatReal(last.remainingDebt, 2),
+                                     FormatReal(last.interestToDate, 2),
+                                     FormatReal(last.paidToDate, 2)};
+    }
+    return texts;
+}
+
+} // namespace tilgomat

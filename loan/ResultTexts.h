@@ -1,0 +1,37 @@
+#pragma once
+// Everything the main window writes from a reading of its inputs, as text.
+#include "loan/LoanParameters.h"
+#include "loan/Schedule.h"
+
+#include <optional>
+#include <string>
+
+namespace tilgomat {
+
+// The captions that follow the sliders, rewritten after every change.
+struct ParameterCaptions {
+    std::string interest;      // "Nominal Zins: 4.51%"
+    std::string fixedYears;    // "Zinsfestschr. 10 Jahre"
+    std::string balanceFrame;  // "Bilanz nach: 10 Jahren"
+};
+
+ParameterCaptions MakeParameterCaptions(const LoanParameters& parameters);
+
+// The loan at the end of the summary schedule.
+struct BalanceTexts {
+    std::string remainingDebt;
+    std::string interestToDate;
+    std::string paidToDate;
+};
+
+struct ResultTexts {
+    std::string monthlyPayment;  // "(=500 €/Monat)"
+    // None when the summary schedule has two months or fewer: the balance
+    // fields and the chart then keep what they showed before.
+    std::optional<BalanceTexts> balance;
+};
+
+// summary is the summary schedule built from the same parameters.
+ResultTexts MakeResultTexts(const LoanParameters& parameters, const Schedule& summary);
+
+} // namespace tilgomat
