@@ -1,17 +1,14 @@
-#include "AboutText.h"
-
-#include "Toolkit.h"
+#include "app/AboutText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QString>
 
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace tilgomat {
 
-std::string aboutText;
+namespace {
 
 // The bytes 0x80 to 0x9F of Windows-1252; the five it leaves undefined
 // show as the replacement character. All other bytes equal their code point.
@@ -24,34 +21,27 @@ constexpr std::array<char16_t, 32> windows1252High{
 
 } // namespace
 
-void LoadAboutText(const std::string& programDirectory)
+std::string LoadAboutText(const QString& programDirectory)
 {
     // Opened by its full path in the program's directory, never from the
     // directory the program was started in.
-    const QString path = QString::fromStdString(programDirectory) + QStringLiteral("/Readme.txt");
+    const QString path = programDirectory + QStringLiteral("/Readme.txt");
     QFile file(path);
     // Only a plain file can be the about text: a directory of that name is
     // missing text, and opening a pipe would wait for a writer for ever.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        aboutText = AboutTextMissing;
-        return;
-    }
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::string(AboutTextMissing);
     // Longer files are cut to the capacity; bytes the read does not deliver
     // stay blanks.
-    const qint64 fileSize = file.size();
     const auto length = static_cast<std::size_t>(
-        std::clamp<qint64>(fileSize, 0, static_cast<qint64>(AboutTextCapacity)));
-    aboutText.assign(length, ' ');
+        std::clamp<qint64>(file.size(), 0, static_cast<qint64>(AboutTextCapacity)));
+    std::string text(length, ' ');
     if (length > 0)
-        file.read(aboutText.data(), static_cast<qint64>(length));
+        file.read(text.data(), static_cast<qint64>(length));
+    return text;
 }
 
-const std::string& AboutText()
-{
-    return aboutText;
-}
-
-std::string AboutTextForDisplay(std::string_view bytes)
+QString AboutTextForDisplay(std::string_view bytes)
 {
     bytes = bytes.substr(0, bytes.find('\0'));
     QString text;
@@ -61,10 +51,7 @@ std::string AboutTextForDisplay(std::string_view bytes)
         text.append(code >= 0x80 && code <= 0x9F ? QChar(windows1252High[code - 0x80])
                                                  : QChar(code));
     }
-    return text.toStdString();
+    return text;
 }
 
-void ShowAboutBox()
-{
-    ShowMessageBox("Über Tilgomat", AboutTextForDisplay(aboutText), MessageIcon::Information);
-}
+} // namespace tilgomat

@@ -1,15 +1,20 @@
 #pragma once
+#include <QString>
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+namespace tilgomat {
+
 // The about text: Readme.txt from the program's own directory, as raw
-// Windows-1252 bytes, or the error text when it cannot be opened.
+// Windows-1252 bytes, or the error text when it cannot be read.
 constexpr std::size_t AboutTextCapacity = 63999;
 constexpr std::string_view AboutTextMissing = "Fehler!\r\rReadme.txt nicht vorhanden!";
 
-void LoadAboutText(const std::string& programDirectory);
-const std::string& AboutText();
-void ShowAboutBox();
+std::string LoadAboutText(const QString& programDirectory);
 
-// The bytes up to the first NUL, decoded from Windows-1252 to UTF-8.
-std::string AboutTextForDisplay(std::string_view bytes);
+// The bytes up to the first NUL, decoded from Windows-1252.
+QString AboutTextForDisplay(std::string_view bytes);
+
+} // namespace tilgomat

@@ -1,7 +1,8 @@
-#include "StartUp.h"
-#include "EventLoop.h"
+#include "app/AboutText.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,11 +41,11 @@ int main(int argc, char* argv[])
     QApplication application(qtArgumentCount, qtArguments);
     qInstallMessageHandler(standardMessageHandler);
 
-    if (!StartUp(QCoreApplication::applicationDirPath().toStdString())) {
-        std::fputs("tilgomat: the main window could not be created.\n", stderr);
-        return EXIT_FAILURE;
-    }
-    RunMainLoop();
-    ShutDown();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tilgomat/tilgomat.xpm")));
+    tilgomat::MainWindow window(
+        tilgomat::LoadAboutText(QCoreApplication::applicationDirPath()));
+    window.show();
+    // Closing the main window ends the program, always with exit code 0.
+    QApplication::exec();
     return 0;
 }

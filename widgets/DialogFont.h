@@ -1,6 +1,8 @@
 #pragma once
 #include <QFont>
 
+namespace tilgomat {
+
 // The controls are laid out in pixels for the narrow 8-point dialog face of
 // the classic desktop; Arial at 7.5 points has about its widths, so every
 // caption fits its control. Only the fixed-geometry windows and the chart
@@ -11,3 +13,5 @@ inline QFont DialogFont()
     font.setPointSizeF(7.5);
     return font;
 }
+
+} // namespace tilgomat

@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QMargins>
@@ -18,6 +18,8 @@
 #include <string_view>
 #include <thread>
 #endif
+
+namespace tilgomat {
 
 namespace {
 
@@ -150,3 +152,5 @@ void CentreBeforeShowing(QWidget& window)
                                     screenArea.y() + top + frame.top()),
                              window.size()));
 }
+
+} // namespace tilgomat

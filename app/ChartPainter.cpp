@@ -1,14 +1,15 @@
-#include "ChartPainter.h"
+#include "app/ChartPainter.h"
 
-#include "ChartFont.h"
-#include "DialogFont.h"
-#include "Utf8Text.h"
+#include "widgets/DialogFont.h"
+#include "widgets/Utf8Text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
 
 #include <string_view>
+
+namespace tilgomat {
 
 namespace {
 
@@ -69,7 +70,7 @@ void Paint(Canvas& canvas, const ChartText& text)
 {
     QPainter& painter = canvas.painter;
     const QFontMetrics& metrics = canvas.metrics;
-    const QString string = Utf8ToQString(text.text);
+    const QString string = FromUtf8(text.text);
     painter.fillRect(text.x, text.y, metrics.horizontalAdvance(string), metrics.height(),
                      ColourOf(ChartColour::White));
     painter.setPen(ColourOf(text.colour));
@@ -85,7 +86,8 @@ void PaintChartOperations(QPainter& painter, const std::vector<ChartOperation>& 
         std::visit([&canvas](const auto& shape) { Paint(canvas, shape); }, operation);
 }
 
-RenderedChart RenderDebtChart(std::span<const float> remainingDebts, qreal devicePixelRatio)
+RenderedChart RenderDebtChart(std::span<const float> remainingDebts, qreal devicePixelRatio,
+                              const QFont& chartFont)
 {
     RenderedChart chart;
     chart.image = QImage(QSize(ChartWidth, ChartHeight) * devicePixelRatio, QImage::Format_RGB32);
@@ -99,14 +101,16 @@ RenderedChart RenderDebtChart(std::span<const float> remainingDebts, qreal devic
     // the desktop's font is.
     painter.setFont(DialogFont());
     const QFontMetrics surfaceFont = painter.fontMetrics();
-    const QFontMetrics chartFont(ChartFont(), &chart.image);
+    const QFontMetrics chartFontMetrics(chartFont, &chart.image);
     const auto widthIn = [](const QFontMetrics& font) {
-        return [&font](std::string_view text) { return font.horizontalAdvance(Utf8ToQString(text)); };
+        return [&font](std::string_view text) { return font.horizontalAdvance(FromUtf8(text)); };
     };
-    chart.layout = LayOutDebtChart(remainingDebts, widthIn(surfaceFont), widthIn(chartFont));
+    chart.layout = LayOutDebtChart(remainingDebts, widthIn(surfaceFont), widthIn(chartFontMetrics));
 
-    painter.setFont(ChartFont());
+    painter.setFont(chartFont);
     PaintChartOperations(painter, chart.layout.operations);
     painter.end();
     return chart;
 }
+
+} // namespace tilgomat

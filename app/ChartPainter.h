@@ -2,14 +2,17 @@
 // Turns the chart's layout into pixels with QPainter, without antialiasing, so
 // that at a device pixel ratio of 1 every pixel is exactly what the layout's
 // operations describe.
-#include "ChartGeometry.h"
+#include "loan/ChartGeometry.h"
 
 #include <QImage>
 
 #include <span>
 #include <vector>
 
+class QFont;
 class QPainter;
+
+namespace tilgomat {
 
 struct RenderedChart {
     ChartLayout layout;
@@ -22,5 +25,9 @@ void PaintChartOperations(QPainter& painter, const std::vector<ChartOperation>& 
 
 // A complete new chart of the months' remaining debts (at least one month),
 // ChartWidth x ChartHeight logical pixels rendered at the given device pixel
-// ratio, so it stays sharp on a high-density screen.
-RenderedChart RenderDebtChart(std::span<const float> remainingDebts, qreal devicePixelRatio);
+// ratio, so it stays sharp on a high-density screen. Its texts are drawn in
+// chartFont.
+RenderedChart RenderDebtChart(std::span<const float> remainingDebts, qreal devicePixelRatio,
+                              const QFont& chartFont);
+
+} // namespace tilgomat

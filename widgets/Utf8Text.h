@@ -3,8 +3,12 @@
 
 #include <string_view>
 
-// Texts cross the toolkit layer as UTF-8.
-inline QString Utf8ToQString(std::string_view text)
+namespace tilgomat {
+
+// The core's texts are UTF-8.
+inline QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+} // namespace tilgomat

@@ -1,27 +1,17 @@
-#include "ChartFont.h"
+#include "app/ChartFont.h"
 
-#include "NumberText.h"
+#include "loan/NumberText.h"
 
-#include <QCoreApplication>
-#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <optional>
+namespace tilgomat {
 
 namespace {
 
 constexpr int chartFontPoints = 7;
 constexpr double pointsPerInch = 72;
 constexpr double fallbackDotsPerInch = 96;
-
-std::optional<QFont> chartFont;
-
-// A font must not outlive the application's font database.
-void ReleaseChartFont()
-{
-    chartFont.reset();
-}
 
 double ScreenDotsPerInch()
 {
@@ -31,12 +21,8 @@ double ScreenDotsPerInch()
 
 } // namespace
 
-void LoadChartFont()
+QFont MakeChartFont()
 {
-    if (chartFont)
-        return;
-    // Sized in pixels from the screen's resolution, as a character height of
-    // 7 points, so the chart's texts keep their size on every paint device.
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(RoundToInteger(chartFontPoints * ScreenDotsPerInch() / pointsPerInch));
     font.setWeight(QFont::Normal);
@@ -46,12 +32,7 @@ void LoadChartFont()
     // the chart's forty-odd texts on every refresh. They are measured in this
     // same font, so their cells fit what is drawn.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
-    chartFont = font;
-    qAddPostRoutine(ReleaseChartFont);
+    return font;
 }
 
-const QFont& ChartFont()
-{
-    LoadChartFont();
-    return *chartFont;
-}
+} // namespace tilgomat

@@ -1,0 +1,301 @@
+#include "app/MainWindow.h"
+
+#include "app/AboutText.h"
+#include "app/ChartFont.h"
+#include "app/ChartPainter.h"
+#include "app/MainWindowControls.h"
+#include "app/PlanWindow.h"
+#include "loan/AnnuityFormulas.h"
+#include "loan/NumberText.h"
+#include "loan/ResultTexts.h"
+#include "widgets/DialogFont.h"
+#include "widgets/DigitsOnlyTyping.h"
+#include "widgets/MessageBox.h"
+#include "widgets/Utf8Text.h"
+#include "widgets/WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSlider>
+#include <QWindow>
+
+#include <vector>
+
+namespace tilgomat {
+
+namespace {
+
+constexpr int interestMinimum = 10;  // hundredths of a percent
+constexpr int interestMaximum = 1500;
+constexpr int interestAtStart = 450;
+constexpr int yearsMinimum = 1;
+constexpr int yearsMaximum = 50;
+constexpr int yearsAtStart = 10;
+
+QWidget* CreateControl(QWidget& window, const ControlSpec& spec)
+{
+    const QString text = FromUtf8(spec.text);
+    QWidget* control = nullptr;
+    switch (spec.kind) {
+    case ControlKind::Label:
+    case ControlKind::RightAlignedLabel: {
+        auto* label = new QLabel(text, &window);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignTop
+                            | (spec.kind == ControlKind::Label ? Qt::AlignLeft : Qt::AlignRight));
+        control = label;
+        break;
+    }
+    case ControlKind::EditField:
+    case ControlKind::DigitsEditField:
+    case ControlKind::ReadOnlyEditField: {
+        auto* field = new QLineEdit(text, &window);
+        field->setReadOnly(spec.kind == ControlKind::ReadOnlyEditField);
+        if (spec.kind == ControlKind::DigitsEditField)
+            AcceptOnlyTypedDigits(*field);
+        control = field;
+        break;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, &window);
+        // No default button: Enter has no function of its own.
+        button->setAutoDefault(false);
+        control = button;
+        break;
+    }
+    case ControlKind::GroupFrame:
+        control = new QGroupBox(text, &window);
+        break;
+    case ControlKind::Slider: {
+        auto* slider = new QSlider(Qt::Horizontal, &window);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setTickInterval(1);
+        slider->setSingleStep(1);
+        control = slider;
+        break;
+    }
+    case ControlKind::Picture: {
+        auto* picture = new QLabel(&window);
+        picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        picture->setLineWidth(1);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setAccessibleName(text);
+        control = picture;
+        break;
+    }
+    }
+    control->setObjectName(QString::fromLatin1(spec.name));
+    // Only the controls a user works with are tab stops; Tab visits them in
+    // the order of creation, which is Qt's own focus chain.
+    const bool tabStop = spec.kind != ControlKind::Label
+        && spec.kind != ControlKind::RightAlignedLabel && spec.kind != ControlKind::GroupFrame
+        && spec.kind != ControlKind::Picture;
+    control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    QRect geometry(spec.x, spec.y, spec.width, spec.height);
+    if (spec.kind == ControlKind::Picture) {
+        const int border = static_cast<QFrame*>(control)->frameWidth();
+        geometry.adjust(-border, -border, border, border);
+    }
+    control->setGeometry(geometry);
+    if (spec.tooltip)
+        control->setToolTip(FromUtf8(spec.tooltip));
+    return control;
+}
+
+// Frames come after some of the controls they surround; they must lie
+// beneath all of them so that no style's panel paints over a field or the
+// chart. Among themselves they keep their order of creation.
+void StackFramesBeneathControls(const std::vector<QGroupBox*>& frames)
+{
+    for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame)
+        (*frame)->lower();
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::string aboutText)
+    : aboutText(std::move(aboutText)), chartFont(MakeChartFont())
+{
+    setWindowTitle(QStringLiteral("Tilgomat - Annuitätendarlehn Kalkulator"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(MainWindowClientWidth, MainWindowClientHeight);
+    setFont(DialogFont());
+    // Tips show also while another program is active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    CreateControls();
+    interest->setRange(interestMinimum, interestMaximum);
+    interest->setValue(interestAtStart);
+    years->setRange(yearsMinimum, yearsMaximum);
+    years->setValue(yearsAtStart);
+
+    // The first results. This reading becomes the reference for changes;
+    // the captions keep the texts they were created with.
+    lastReading = ReadInputs();
+    RefreshResults(lastReading);
+    ConnectControls();
+
+    // No control has the focus when the window opens; Qt would otherwise
+    // hand it to the first tab stop on activation.
+    setFocus(Qt::OtherFocusReason);
+    CentreBeforeShowing(*this);
+}
+
+void MainWindow::CreateControls()
+{
+    std::array<QWidget*, 24> byId{};
+    std::vector<QGroupBox*> frames;
+    for (const ControlSpec& spec : mainWindowControls) {
+        QWidget* control = CreateControl(*this, spec);
+        byId[static_cast<std::size_t>(spec.id)] = control;
+        if (auto* frame = qobject_cast<QGroupBox*>(control))
+            frames.push_back(frame);
+    }
+    StackFramesBeneathControls(frames);
+    // A caption names its control for screen readers, with its current
+    // text ("Nominal Zins: 4.51%").
+    for (const ControlSpec& spec : mainWindowControls) {
+        if (spec.captionOf != spec.id)
+            static_cast<QLabel*>(byId[static_cast<std::size_t>(spec.id)])
+                ->setBuddy(byId[static_cast<std::size_t>(spec.captionOf)]);
+    }
+    const auto control = [&byId]<typename Widget>(ControlId id, Widget*& member) {
+        member = static_cast<Widget*>(byId[static_cast<std::size_t>(id)]);
+    };
+    control(ControlId::Credit, credit);
+    control(ControlId::InterestCaption, interestCaption);
+    control(ControlId::Interest, interest);
+    control(ControlId::YearlyPayment, yearlyPayment);
+    control(ControlId::RequiredPaymentButton, requiredPaymentButton);
+    control(ControlId::Years, years);
+    control(ControlId::YearsCaption, yearsCaption);
+    control(ControlId::RemainingDebt, remainingDebt);
+    control(ControlId::PaidToDate, paidToDate);
+    control(ControlId::InterestToDate, interestToDate);
+    control(ControlId::Chart, chart);
+    control(ControlId::BalanceFrame, balanceFrame);
+    control(ControlId::MonthlyPayment, monthlyPayment);
+    control(ControlId::MaximumCreditButton, maximumCreditButton);
+    control(ControlId::AboutButton, aboutButton);
+    control(ControlId::PlanButton, planButton);
+}
+
+void MainWindow::ConnectControls()
+{
+    // Every keystroke in a field and every step of a slider, also in the
+    // middle of a drag, and every text the buttons write.
+    connect(credit, &QLineEdit::textChanged, this, &MainWindow::TakeNewReading);
+    connect(yearlyPayment, &QLineEdit::textChanged, this, &MainWindow::TakeNewReading);
+    connect(interest, &QSlider::valueChanged, this, &MainWindow::TakeNewReading);
+    connect(years, &QSlider::valueChanged, this, &MainWindow::TakeNewReading);
+    connect(requiredPaymentButton, &QPushButton::clicked, this,
+            &MainWindow::FillInRequiredYearlyPayment);
+    connect(maximumCreditButton, &QPushButton::clicked, this, &MainWindow::FillInMaximumCredit);
+    connect(aboutButton, &QPushButton::clicked, this, &MainWindow::ShowAboutBox);
+    connect(planButton, &QPushButton::clicked, this, &MainWindow::ShowAmortizationPlan);
+}
+
+LoanParameters MainWindow::ReadInputs() const
+{
+    return ParseLoanInputs(LoanInputs{credit->text().toStdString(),
+                                      yearlyPayment->text().toStdString(), interest->value(),
+                                      years->value()});
+}
+
+void MainWindow::TakeNewReading()
+{
+    const LoanParameters reading = ReadInputs();
+    if (reading == lastReading)
+        return;
+    lastReading = reading;
+    const ParameterCaptions captions = MakeParameterCaptions(reading);
+    interestCaption->setText(FromUtf8(captions.interest));
+    yearsCaption->setText(FromUtf8(captions.fixedYears));
+    balanceFrame->setTitle(FromUtf8(captions.balanceFrame));
+    RefreshResults(reading);
+}
+
+void MainWindow::RefreshResults(const LoanParameters& parameters)
+{
+    BuildSchedule(parameters, ScheduleMode::Summary, summary);
+    const ResultTexts texts = MakeResultTexts(parameters, summary);
+    monthlyPayment->setText(FromUtf8(texts.monthlyPayment));
+    if (!texts.balance)
+        return;
+    remainingDebt->setText(FromUtf8(texts.balance->remainingDebt));
+    interestToDate->setText(FromUtf8(texts.balance->interestToDate));
+    paidToDate->setText(FromUtf8(texts.balance->paidToDate));
+    DrawChart();
+}
+
+void MainWindow::DrawChart()
+{
+    std::vector<float> remainingDebts;
+    remainingDebts.reserve(summary.size());
+    for (const ScheduleEntry& month : summary)
+        remainingDebts.push_back(month.remainingDebt);
+    // The picture stays until the new one is complete; without a new image
+    // it simply stays.
+    const RenderedChart rendered
+        = RenderDebtChart(remainingDebts, chart->devicePixelRatioF(), chartFont);
+    if (!rendered.image.isNull())
+        chart->setPixmap(QPixmap::fromImage(rendered.image));
+}
+
+// The written text is an input like a typed one: the reading it causes
+// refreshes everything, unless it gives the same number as before.
+void MainWindow::FillInRequiredYearlyPayment()
+{
+    const float payment = static_cast<float>(RequiredYearlyPayment(ReadInputs()));
+    yearlyPayment->setText(FromUtf8(FormatReal(payment, 2)));
+}
+
+void MainWindow::FillInMaximumCredit()
+{
+    const float largestCredit = static_cast<float>(MaximumCredit(ReadInputs()));
+    credit->setText(FromUtf8(FormatReal(largestCredit, 2)));
+}
+
+void MainWindow::ShowAboutBox()
+{
+    ShowMessageBox(QStringLiteral("Über Tilgomat"), AboutTextForDisplay(aboutText),
+                   QMessageBox::Information);
+}
+
+void MainWindow::ShowAmortizationPlan()
+{
+    Schedule plan;
+    if (!BuildSchedule(ReadInputs(), ScheduleMode::Plan, plan)) {
+        ShowMessageBox(QStringLiteral("Tilgungsplan Fehler!"),
+                       QStringLiteral("Die Rate ist zu gering.\rDer Kredit kann so nicht getilgt "
+                                      "werden..."),
+                       QMessageBox::Warning);
+        return;
+    }
+    auto* planWindow = new PlanWindow(std::move(plan));
+    // When the plan closes, this window is the one in front again.
+    connect(planWindow, &QObject::destroyed, this, [this] {
+        raise();
+        activateWindow();
+    });
+    planWindow->show();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // While the plan is open, only its own close counts; Qt already drops
+    // the window manager's close requests to a blocked window.
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (modal && modal != windowHandle())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+} // namespace tilgomat

@@ -1,0 +1,70 @@
+#pragma once
+#include "loan/LoanParameters.h"
+#include "loan/Schedule.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace tilgomat {
+
+// The calculator's window: the four inputs, the four command buttons, the
+// monthly payment, the balance after the fixed-interest years and the chart
+// of the remaining debt. Every change of an input is read at once, and the
+// results follow whenever the numbers it gives differ from the last reading.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    // aboutText: the bytes of Readme.txt (Windows-1252), or the error text.
+    explicit MainWindow(std::string aboutText);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectControls();
+    LoanParameters ReadInputs() const;
+    // Compares a fresh reading with the last one that changed something.
+    void TakeNewReading();
+    void RefreshResults(const LoanParameters& parameters);
+    void DrawChart();
+    void FillInRequiredYearlyPayment();
+    void FillInMaximumCredit();
+    void ShowAboutBox();
+    void ShowAmortizationPlan();
+
+    const std::string aboutText;
+    const QFont chartFont;
+    // The reading that last reported a change: all zero before the first.
+    LoanParameters lastReading;
+    // The summary schedule of the last reading, rebuilt in place.
+    Schedule summary;
+
+    QLineEdit* credit = nullptr;
+    QLabel* interestCaption = nullptr;
+    QSlider* interest = nullptr;
+    QLineEdit* yearlyPayment = nullptr;
+    QPushButton* requiredPaymentButton = nullptr;
+    QSlider* years = nullptr;
+    QLabel* yearsCaption = nullptr;
+    QLineEdit* remainingDebt = nullptr;
+    QLineEdit* paidToDate = nullptr;
+    QLineEdit* interestToDate = nullptr;
+    QLabel* chart = nullptr;
+    QGroupBox* balanceFrame = nullptr;
+    QLabel* monthlyPayment = nullptr;
+    QPushButton* maximumCreditButton = nullptr;
+    QPushButton* aboutButton = nullptr;
+    QPushButton* planButton = nullptr;
+};
+
+} // namespace tilgomat

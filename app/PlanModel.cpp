@@ -1,0 +1,65 @@
+#include "app/PlanModel.h"
+
+#include "loan/NumberText.h"
+
+namespace tilgomat {
+
+namespace {
+
+// Every cell is a number, right-aligned like its title.
+constexpr Qt::Alignment cellAlignment = Qt::AlignRight | Qt::AlignVCenter;
+
+QString AsciiText(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+PlanModel::PlanModel(Schedule plan, QObject* parent)
+    : QAbstractTableModel(parent), plan(std::move(plan))
+{
+}
+
+int PlanModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(plan.size());
+}
+
+int PlanModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(planColumns.size());
+}
+
+QVariant PlanModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(cellAlignment);
+    if (role != Qt::DisplayRole)
+        return {};
+    const PlanColumn& column = planColumns[static_cast<std::size_t>(index.column())];
+    if (!column.amount)
+        return AsciiText(FormatInteger(index.row() + 1));
+    const ScheduleEntry& month = plan[static_cast<std::size_t>(index.row())];
+    return AsciiText(FormatReal(month.*column.amount, 2));
+}
+
+QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromUtf8(planColumns[static_cast<std::size_t>(section)].title);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(cellAlignment);
+    return {};
+}
+
+Qt::ItemFlags PlanModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+} // namespace tilgomat

@@ -1,0 +1,99 @@
+#include "app/PlanWindow.h"
+
+#include "app/PlanModel.h"
+#include "widgets/DialogFont.h"
+#include "widgets/WindowPlacement.h"
+
+#include <QHeaderView>
+#include <QResizeEvent>
+#include <QTableView>
+
+namespace tilgomat {
+
+namespace {
+
+constexpr int clientWidth = 473;
+constexpr int clientHeight = 535;
+// The list starts 2 pixels wider than the client area; the first real
+// change of the window's size fits it.
+constexpr int listWidthAtStart = clientWidth + 2;
+
+void SetUpList(QTableView& list)
+{
+    list.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    list.setFocusPolicy(Qt::StrongFocus);
+    list.setShowGrid(true);
+    list.setSortingEnabled(false);
+    list.setWordWrap(false);
+    list.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list.setSelectionMode(QAbstractItemView::SingleSelection);
+    list.setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab and Shift+Tab move the focus between the window's tab stops, as
+    // everywhere in the program; they never walk the cells.
+    list.setTabKeyNavigation(false);
+
+    // The chosen row must stay recognisable while the user works elsewhere.
+    QPalette palette = list.palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list.setPalette(palette);
+
+    // Titles only label their columns: a click neither sorts nor selects.
+    QHeaderView* header = list.horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    for (std::size_t column = 0; column < planColumns.size(); ++column)
+        list.setColumnWidth(static_cast<int>(column), planColumns[column].width);
+
+    // One fixed height for every row lets the view place any row by
+    // arithmetic alone, however many rows there are.
+    QHeaderView* rows = list.verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    const int rowHeight = list.fontMetrics().height() + 4;
+    rows->setMinimumSectionSize(rowHeight);
+    rows->setDefaultSectionSize(rowHeight);
+}
+
+} // namespace
+
+PlanWindow::PlanWindow(Schedule plan) : list(nullptr)
+{
+    setWindowTitle(QStringLiteral("Tilgungsplan"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    // Qt's modality blocks input and close requests to the main window
+    // without disabling it, so it keeps showing what it showed, and the
+    // window manager keeps this window in front of it.
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(DialogFont());
+    resize(clientWidth, clientHeight);
+
+    list = new QTableView(this);
+    list->setModel(new PlanModel(std::move(plan), list));
+    SetUpList(*list);
+    list->setGeometry(0, 0, listWidthAtStart, clientHeight);
+    CentreBeforeShowing(*this);
+}
+
+// Dragging a border and maximizing change the size; showing the window for
+// the first time only delivers the size it already has.
+void PlanWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->oldSize().isValid() && event->oldSize() != event->size())
+        list->setGeometry(rect());
+}
+
+// Minimizing and restoring count as changes of size too.
+void PlanWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        list->setGeometry(rect());
+}
+
+} // namespace tilgomat

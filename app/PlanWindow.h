@@ -1,0 +1,25 @@
+#pragma once
+#include "loan/Schedule.h"
+
+#include <QWidget>
+
+class QTableView;
+
+namespace tilgomat {
+
+// The whole amortization plan, one row a month until the debt is paid off,
+// in a resizable window of its own. It blocks the program's other windows
+// while it is open, and it is gone when it is closed.
+class PlanWindow final : public QWidget {
+public:
+    explicit PlanWindow(Schedule plan);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QTableView* list;
+};
+
+} // namespace tilgomat
