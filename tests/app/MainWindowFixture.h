@@ -1,60 +1,81 @@
 #pragma once
-// Starts the real program state around each test: main window, sliders,
-// first refresh, with Readme.txt taken from a temporary program directory.
-#include "EventLoop.h"
+// The real main window around each test, with a watch that fails the test,
+// rather than hang it, when a dialog opens unexpectedly.
 #include "ModalBoxWatch.h"
-#include "StartUp.h"
-#include "Toolkit.h"
+#include "app/MainWindow.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
 #include <QtTest/QTest>
 
 #include <memory>
+#include <string>
 
 struct MainWindowFixture {
-    QTemporaryDir programDirectory;
     std::unique_ptr<ModalBoxWatch> boxes;
+    std::unique_ptr<tilgomat::MainWindow> window;
 
-    // Writes Readme.txt (or nothing, with writeReadme false) and starts up.
-    bool Start(const QByteArray& readme = "Hilfe", bool writeReadme = true)
+    void Start(std::string aboutText = "Hilfe")
     {
-        if (writeReadme) {
-            QFile file(programDirectory.filePath(QStringLiteral("Readme.txt")));
-            if (!file.open(QIODevice::WriteOnly) || file.write(readme) != readme.size())
-                return false;
-        }
         boxes = std::make_unique<ModalBoxWatch>();
-        ResetQuitRequest();
-        return StartUp(programDirectory.path().toStdString());
+        window = std::make_unique<tilgomat::MainWindow>(std::move(aboutText));
+        window->show();
     }
 
-    // Shuts down and fails the running test if a box opened unexpectedly.
+    // Closes what is open and fails the running test if a box opened unexpectedly.
     void Stop()
     {
         const QStringList unexpected = boxes ? boxes->unexpected : QStringList();
-        ShutDown();
+        if (QWidget* plan = PlanWindow())
+            plan->close();
+        window.reset();
         boxes.reset();
         QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected box: " + unexpected.join(", ")));
     }
 
-    // Runs the loop's per-event step for everything the toolkit has queued.
-    static void HandlePendingEvents()
+    // A control by its object name (see app/MainWindowControls.h).
+    template <typename Widget = QWidget>
+    Widget* Control(const char* name) const
     {
-        Event event;
-        while (PollEvent(event))
-            HandleEvent(event);
+        return window->findChild<Widget*>(QString::fromLatin1(name));
     }
 
-    static void HandleControlEvent(int control) { HandleEvent(Event{ControlEvent, control}); }
-
-    static void SetInputs(const char* credit, const char* annualRate, int interestPosition,
-                          int years)
+    // What a label, field, frame or button shows.
+    QString Text(const char* name) const
     {
-        SetControlText(1, credit);
-        SetControlText(6, annualRate);
-        SetSliderPosition(4, interestPosition);
-        SetSliderPosition(8, years);
-        HandleEvent(Event{});
+        const QWidget* control = Control(name);
+        if (const auto* field = qobject_cast<const QLineEdit*>(control))
+            return field->text();
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            return label->text();
+        if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+            return frame->title();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            return button->text();
+        return {};
+    }
+
+    // Sets the four inputs as a user would, one after the other; each change
+    // is read at once.
+    void SetInputs(const QString& credit, const QString& yearlyPayment, int interestPosition,
+                   int years) const
+    {
+        Control<QLineEdit>("credit")->setText(credit);
+        Control<QLineEdit>("yearlyPayment")->setText(yearlyPayment);
+        Control<QSlider>("interest")->setValue(interestPosition);
+        Control<QSlider>("years")->setValue(years);
+    }
+
+    // The open plan window, if any.
+    static QWidget* PlanWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->windowTitle() == QLatin1String("Tilgungsplan"))
+                return widget;
+        }
+        return nullptr;
     }
 };
