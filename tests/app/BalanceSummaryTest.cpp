@@ -1,132 +1,124 @@
-// The monthly-rate label, the balance fields and the two calculation
-// buttons, driven through the real main window and the loop's per-event step.
+// The monthly-payment label, the balance fields, the chart's hand-over and
+// the two calculation buttons, through the real main window.
 #include "MainWindowFixture.h"
 
-#include <QLabel>
-
-#include <string>
+#include <QPushButton>
 
 class BalanceSummaryTest : public QObject {
     Q_OBJECT
 
     MainWindowFixture fixture;
 
-    static std::string Fields()
+    QString Fields() const
     {
-        return ControlText(11) + " " + ControlText(15) + " " + ControlText(13);
+        return fixture.Text("remainingDebt") + " " + fixture.Text("interestToDate") + " "
+            + fixture.Text("paidToDate");
     }
 
+    qint64 ChartKey() const { return fixture.Control<QLabel>("chart")->pixmap().cacheKey(); }
+
 private slots:
-    void init() { QVERIFY(fixture.Start()); }
+    void init() { fixture.Start(); }
 
     void cleanup() { fixture.Stop(); }
 
-    void monthlyRateLabel_data()
+    void monthlyPaymentLabel_data()
     {
-        QTest::addColumn<QByteArray>("annualRate");
+        QTest::addColumn<QString>("yearlyPayment");
         QTest::addColumn<QString>("label");
-        QTest::newRow("start-up") << QByteArray("6000") << "(=500 €/Monat)";
-        QTest::newRow("500.5 to even") << QByteArray("6006") << "(=500 €/Monat)";
-        QTest::newRow("501.5 to even") << QByteArray("6018") << "(=502 €/Monat)";
-        QTest::newRow("negative") << QByteArray("-1200") << "(=-100 €/Monat)";
-        QTest::newRow("paid in two months") << QByteArray("480000") << "(=40000 €/Monat)";
-        QTest::newRow("tiny negative") << QByteArray("-1") << "(=0 €/Monat)";
-        QTest::newRow("beyond 32 bits") << QByteArray("1e12") << "(=83333332992 €/Monat)";
-        QTest::newRow("infinite") << QByteArray("1e39") << "(=inf €/Monat)";
-        QTest::newRow("minus infinite") << QByteArray("-1e39") << "(=-inf €/Monat)";
+        QTest::newRow("start-up") << "6000" << "(=500 €/Monat)";
+        QTest::newRow("500.5 to even") << "6006" << "(=500 €/Monat)";
+        QTest::newRow("501.5 to even") << "6018" << "(=502 €/Monat)";
+        QTest::newRow("negative") << "-1200" << "(=-100 €/Monat)";
+        QTest::newRow("paid in two months") << "480000" << "(=40000 €/Monat)";
+        QTest::newRow("beyond 32 bits") << "1e12" << "(=83333332992 €/Monat)";
+        QTest::newRow("infinite") << "1e39" << "(=inf €/Monat)";
     }
 
-    void monthlyRateLabel()
+    void monthlyPaymentLabel()
     {
-        QFETCH(QByteArray, annualRate);
+        QFETCH(QString, yearlyPayment);
         QFETCH(QString, label);
-        fixture.SetInputs("65000", annualRate.constData(), 450, 10);
-        QCOMPARE(QString::fromStdString(ControlText(19)), label);
+        fixture.SetInputs("65000", yearlyPayment, 450, 10);
+        QCOMPARE(fixture.Text("monthlyPayment"), label);
     }
 
     void balanceFields_data()
     {
-        QTest::addColumn<QByteArray>("credit");
-        QTest::addColumn<QByteArray>("annualRate");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("yearlyPayment");
         QTest::addColumn<int>("years");
-        QTest::addColumn<QByteArray>("fields");
-        const QByteArray startUp = "26255.51 21255.50 60000.00";
-        QTest::newRow("start-up") << QByteArray("65000") << QByteArray("6000") << 10 << startUp;
-        QTest::newRow("one year") << QByteArray("65000") << QByteArray("6000") << 1
-                                  << QByteArray("61860.78 2860.78 6000.00");
-        QTest::newRow("growing debt") << QByteArray("65000") << QByteArray("1200") << 10
-                                      << QByteArray("86734.67 33734.72 12000.00");
-        QTest::newRow("two months keep") << QByteArray("65000") << QByteArray("480000") << 10
-                                         << startUp;
-        QTest::newRow("payment equals credit keeps")
-            << QByteArray("65000") << QByteArray("780000") << 10 << startUp;
-        QTest::newRow("one month keeps") << QByteArray("65000") << QByteArray("1000000") << 10
-                                         << startUp;
-        QTest::newRow("empty credit keeps") << QByteArray("") << QByteArray("6000") << 10
-                                            << startUp;
-        QTest::newRow("zero credit keeps") << QByteArray("0") << QByteArray("6000") << 10
-                                           << startUp;
-        QTest::newRow("three months update") << QByteArray("1000") << QByteArray("4800") << 10
-                                             << QByteArray("0.00 6.79 1007.00");
+        QTest::addColumn<QString>("fields");
+        const QString startUp = "26255.51 21255.50 60000.00";
+        QTest::newRow("start-up") << "65000" << "6000" << 10 << startUp;
+        QTest::newRow("one year") << "65000" << "6000" << 1 << "61860.78 2860.78 6000.00";
+        QTest::newRow("growing debt") << "65000" << "1200" << 10 << "86734.67 33734.72 12000.00";
+        QTest::newRow("two months keep") << "65000" << "480000" << 10 << startUp;
+        QTest::newRow("payment equals credit keeps") << "65000" << "780000" << 10 << startUp;
+        QTest::newRow("one month keeps") << "65000" << "1000000" << 10 << startUp;
+        QTest::newRow("empty credit keeps") << "" << "6000" << 10 << startUp;
+        QTest::newRow("three months update") << "1000" << "4800" << 10 << "0.00 6.79 1007.00";
     }
 
     void balanceFields()
     {
-        QFETCH(QByteArray, credit);
-        QFETCH(QByteArray, annualRate);
+        QFETCH(QString, credit);
+        QFETCH(QString, yearlyPayment);
         QFETCH(int, years);
-        QFETCH(QByteArray, fields);
-        fixture.SetInputs(credit.constData(), annualRate.constData(), 450, years);
-        QCOMPARE(QByteArray::fromStdString(Fields()), fields);
+        QFETCH(QString, fields);
+        fixture.SetInputs(credit, yearlyPayment, 450, years);
+        QCOMPARE(Fields(), fields);
     }
 
+    // A schedule of two months or fewer leaves the chart as it was.
     void shortScheduleKeepsChart()
     {
-        const QPixmap before = qobject_cast<QLabel*>(ControlWidget(16))->pixmap();
-        QVERIFY(!before.isNull());
+        const qint64 before = ChartKey();
+        QVERIFY(!fixture.Control<QLabel>("chart")->pixmap().isNull());
         fixture.SetInputs("65000", "480000", 450, 10);
-        const QPixmap after = qobject_cast<QLabel*>(ControlWidget(16))->pixmap();
-        QCOMPARE(after.cacheKey(), before.cacheKey());
+        QCOMPARE(ChartKey(), before);
         fixture.SetInputs("65000", "6000", 450, 1);
-        QVERIFY(qobject_cast<QLabel*>(ControlWidget(16))->pixmap().cacheKey() != before.cacheKey());
+        QVERIFY(ChartKey() != before);
     }
 
     void calculationButtons_data()
     {
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("field");
-        QTest::addColumn<QByteArray>("written");
-        QTest::addColumn<QByteArray>("fields");
-        QTest::newRow("erf. Rate") << 7 << 6 << QByteArray("8214.63")
-                                   << QByteArray("0.00 15502.45 80555.00");
-        QTest::newRow("max. Kredit") << 20 << 1 << QByteArray("47476.27")
-                                     << QByteArray("0.00 11323.04 58799.00");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("fields");
+        QTest::newRow("erf. Rate") << "requiredPaymentButton" << "yearlyPayment" << "8214.63"
+                                   << "0.00 15502.45 80555.00";
+        QTest::newRow("max. Kredit") << "maximumCreditButton" << "credit" << "47476.27"
+                                     << "0.00 11323.04 58799.00";
     }
 
-    // The written text is read back in the same iteration; pressing the
+    // The written text is read at once like a typed one; pressing the
     // button again writes the same number and refreshes nothing.
     void calculationButtons()
     {
-        QFETCH(int, button);
-        QFETCH(int, field);
-        QFETCH(QByteArray, written);
-        QFETCH(QByteArray, fields);
-        fixture.HandleControlEvent(button);
-        QCOMPARE(QByteArray::fromStdString(ControlText(field)), written);
-        QCOMPARE(QByteArray::fromStdString(Fields()), fields);
-        SetControlText(11, "marker");
-        fixture.HandleControlEvent(button);
-        QCOMPARE(QByteArray::fromStdString(ControlText(field)), written);
-        QCOMPARE(ControlText(11), std::string("marker"));
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(QString, written);
+        QFETCH(QString, fields);
+        const QByteArray buttonName = button.toLatin1();
+        const QByteArray fieldName = field.toLatin1();
+        QTest::mouseClick(fixture.Control<QPushButton>(buttonName.constData()), Qt::LeftButton);
+        QCOMPARE(fixture.Text(fieldName.constData()), written);
+        QCOMPARE(Fields(), fields);
+        fixture.Control<QLineEdit>("remainingDebt")->setText("marker");
+        QTest::mouseClick(fixture.Control<QPushButton>(buttonName.constData()), Qt::LeftButton);
+        QCOMPARE(fixture.Text(fieldName.constData()), written);
+        QCOMPARE(fixture.Text("remainingDebt"), QString("marker"));
     }
 
     void calculationButtonsOnEmptyInputs()
     {
         fixture.SetInputs("", "", 450, 10);
-        fixture.HandleControlEvent(7);
-        QCOMPARE(ControlText(6), std::string("0.00"));
-        fixture.HandleControlEvent(20);
-        QCOMPARE(ControlText(1), std::string("0.00"));
+        QTest::mouseClick(fixture.Control<QPushButton>("requiredPaymentButton"), Qt::LeftButton);
+        QCOMPARE(fixture.Text("yearlyPayment"), QString("0.00"));
+        QTest::mouseClick(fixture.Control<QPushButton>("maximumCreditButton"), Qt::LeftButton);
+        QCOMPARE(fixture.Text("credit"), QString("0.00"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ModalBoxWatch.h"
 #include "app/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +24,8 @@ struct MainWindowFixture {
         boxes = std::make_unique<ModalBoxWatch>();
         window = std::make_unique<tilgomat::MainWindow>(std::move(aboutText));
         window->show();
+        // As when the user starts the program: it is the active window.
+        QApplication::setActiveWindow(window.get());
     }
 
     // Closes what is open and fails the running test if a box opened unexpectedly.

@@ -1,57 +1,55 @@
-// The main window as a user meets it: its controls, keyboard handling,
-// live parameter labels, the about box and closing.
-#include "AboutText.h"
-#include "DialogFont.h"
-#include "MainWindow.h"
+// The main window as a user meets it: its controls, keyboard handling, live
+// parameter captions, the about box, the plan's modality and closing.
 #include "MainWindowFixture.h"
+#include "app/AboutText.h"
+#include "widgets/DialogFont.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
-#include <QTimer>
+#include <QTemporaryDir>
 #include <QToolTip>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
+using tilgomat::DialogFont;
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
     MainWindowFixture fixture;
 
-    static QWidget* Control(int number) { return ControlWidget(number); }
-
-    static QString FocusedControlName()
+    QString FocusedControlName() const
     {
-        for (int number = 0; number < 24; ++number) {
-            if (Control(number) && Control(number)->hasFocus())
-                return QString::number(number);
-        }
-        return QStringLiteral("none");
+        const QWidget* focused = QApplication::focusWidget();
+        return focused && focused != fixture.window.get() ? focused->objectName()
+                                                         : QStringLiteral("none");
+    }
+
+    QWidget* FocusedOrWindow() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget() : fixture.window.get();
     }
 
 private slots:
-    void init() { QVERIFY(fixture.Start()); }
+    void init() { fixture.Start(); }
 
     void cleanup() { fixture.Stop(); }
 
     void windowOpensFixedAndCentred()
     {
-        QWidget* window = WindowWidget(0);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Tilgomat - Annuitätendarlehn Kalkulator"));
-        QCOMPARE(window->size(), QSize(450, 365));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-        const QRect screen = window->screen()->geometry();
-        const QRect frame = window->frameGeometry();
+        const QWidget& window = *fixture.window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tilgomat - Annuitätendarlehn Kalkulator"));
+        QCOMPARE(window.size(), QSize(450, 365));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        const QRect screen = window.screen()->geometry();
+        const QRect frame = window.frameGeometry();
         QCOMPARE(frame.left() - screen.left(),
                  screen.width() / 2 - std::min(frame.width(), screen.width()) / 2);
         QCOMPARE(frame.top() - screen.top(),
@@ -60,143 +58,131 @@ private slots:
 
     void controlsAtTheirPlaces_data()
     {
-        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("className");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        const auto row = [](int number, const char* className, QRect geometry, QString text) {
-            QTest::addRow("control %d", number) << number << QByteArray(className) << geometry
-                                                << text;
+        const auto row = [](const char* name, const char* className, QRect geometry, QString text) {
+            QTest::newRow(name) << QString(name) << QByteArray(className) << geometry << text;
         };
-        row(0, "QLabel", {20, 30, 105, 15}, "Kredit Summe [Euro]");
-        row(1, "QLineEdit", {20, 45, 105, 20}, "65000");
-        row(2, "QLabel", {20, 75, 105, 15}, "Nominal Zins: 4.50%");
-        row(3, "QGroupBox", {5, 5, 440, 155}, "Kreditparameter");
-        row(4, "QSlider", {15, 90, 130, 20}, "");
-        row(5, "QLabel", {200, 30, 55, 15}, "Rate [€/a]");
-        row(6, "QLineEdit", {200, 45, 70, 20}, "6000");
-        row(7, "QPushButton", {270, 45, 70, 20}, "erf. Rate");
-        row(8, "QSlider", {15, 130, 130, 20}, "");
-        row(9, "QLabel", {20, 115, 125, 15}, "Zinsfestschr. 10 Jahre");
-        row(10, "QLabel", {160, 100, 75, 15}, "Restschuld [€]");
-        row(11, "QLineEdit", {160, 115, 75, 20}, "26255.51");
-        row(12, "QLabel", {255, 100, 95, 15}, "Gezahlter Betrag [€]");
-        row(13, "QLineEdit", {255, 115, 100, 20}, "60000.00");
-        row(14, "QLabel", {360, 100, 60, 15}, "Zinsanteil [€]");
-        row(15, "QLineEdit", {360, 115, 65, 20}, "21255.50");
-        row(17, "QGroupBox", {150, 75, 285, 75}, "Bilanz nach 10 Jahren");
-        row(18, "QGroupBox", {5, 165, 440, 195}, "Restschuld Verlauf");
-        row(19, "QLabel", {250, 30, 90, 15}, "(=500 €/Monat)");
-        row(20, "QPushButton", {125, 45, 70, 20}, "max. Kredit");
-        row(21, "QPushButton", {365, 20, 70, 20}, "Über");
-        row(23, "QPushButton", {365, 45, 70, 30}, "Tilgungsplan");
+        row("creditCaption", "QLabel", {20, 30, 105, 15}, "Kredit Summe [Euro]");
+        row("credit", "QLineEdit", {20, 45, 105, 20}, "65000");
+        row("interestCaption", "QLabel", {20, 75, 105, 15}, "Nominal Zins: 4.50%");
+        row("parametersFrame", "QGroupBox", {5, 5, 440, 155}, "Kreditparameter");
+        row("interest", "QSlider", {15, 90, 130, 20}, "");
+        row("yearlyPaymentCaption", "QLabel", {200, 30, 55, 15}, "Rate [€/a]");
+        row("yearlyPayment", "QLineEdit", {200, 45, 70, 20}, "6000");
+        row("requiredPaymentButton", "QPushButton", {270, 45, 70, 20}, "erf. Rate");
+        row("years", "QSlider", {15, 130, 130, 20}, "");
+        row("yearsCaption", "QLabel", {20, 115, 125, 15}, "Zinsfestschr. 10 Jahre");
+        row("remainingDebtCaption", "QLabel", {160, 100, 75, 15}, "Restschuld [€]");
+        row("remainingDebt", "QLineEdit", {160, 115, 75, 20}, "26255.51");
+        row("paidToDateCaption", "QLabel", {255, 100, 95, 15}, "Gezahlter Betrag [€]");
+        row("paidToDate", "QLineEdit", {255, 115, 100, 20}, "60000.00");
+        row("interestToDateCaption", "QLabel", {360, 100, 60, 15}, "Zinsanteil [€]");
+        row("interestToDate", "QLineEdit", {360, 115, 65, 20}, "21255.50");
+        row("balanceFrame", "QGroupBox", {150, 75, 285, 75}, "Bilanz nach 10 Jahren");
+        row("chartFrame", "QGroupBox", {5, 165, 440, 195}, "Restschuld Verlauf");
+        row("monthlyPayment", "QLabel", {250, 30, 90, 15}, "(=500 €/Monat)");
+        row("maximumCreditButton", "QPushButton", {125, 45, 70, 20}, "max. Kredit");
+        row("aboutButton", "QPushButton", {365, 20, 70, 20}, "Über");
+        row("planButton", "QPushButton", {365, 45, 70, 30}, "Tilgungsplan");
     }
 
     void controlsAtTheirPlaces()
     {
-        QFETCH(int, number);
+        QFETCH(QString, name);
         QFETCH(QByteArray, className);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        QWidget* control = Control(number);
+        const QByteArray objectName = name.toLatin1();
+        const QWidget* control = fixture.Control(objectName.constData());
         QVERIFY(control);
         QCOMPARE(QByteArray(control->metaObject()->className()), className);
         QCOMPARE(control->geometry(), geometry);
-        QCOMPARE(QString::fromStdString(ControlText(number)), text);
+        QCOMPARE(fixture.Text(objectName.constData()), text);
         QVERIFY(control->isVisible());
     }
 
     void chartShowsPictureAreaInSunkenFrame()
     {
-        auto* chart = qobject_cast<QLabel*>(Control(16));
+        const auto* chart = fixture.Control<QLabel>("chart");
         QVERIFY(chart);
         QCOMPARE(chart->frameShadow(), QFrame::Sunken);
         QCOMPARE(chart->contentsRect().translated(chart->pos()), QRect(20, 185, 410, 165));
-    }
-
-    void chartStartsWithoutPicture()
-    {
-        fixture.Stop();
-        OpenMainWindow();
-        const auto* chart = qobject_cast<QLabel*>(Control(16));
-        QVERIFY(chart);
-        QVERIFY(chart->pixmap().isNull());
-        QVERIFY(ControlText(11).empty());
-        QVERIFY(ControlText(19).empty());
-        CloseAllWindows();
-        QVERIFY(fixture.Start());
+        QCOMPARE(chart->pixmap().deviceIndependentSize().toSize(), QSize(410, 165));
     }
 
     void framesStayBeneathTheirControls()
     {
-        const QObjectList stacking = WindowWidget(0)->children();
-        const auto level = [&](int number) { return stacking.indexOf(Control(number)); };
-        for (int framed : {11, 13, 15})
-            QVERIFY(level(17) < level(framed));
-        QVERIFY(level(18) < level(16));
-        QVERIFY(level(3) < level(17));
+        const QObjectList stacking = fixture.window->children();
+        const auto level = [&](const char* name) {
+            return stacking.indexOf(fixture.Control(name));
+        };
+        for (const char* framed : {"remainingDebt", "paidToDate", "interestToDate"})
+            QVERIFY(level("balanceFrame") < level(framed));
+        QVERIFY(level("chartFrame") < level("chart"));
+        QVERIFY(level("parametersFrame") < level("balanceFrame"));
     }
 
     void slidersAndTooltips()
     {
-        const auto* interest = qobject_cast<QSlider*>(Control(4));
-        const auto* years = qobject_cast<QSlider*>(Control(8));
+        const auto* interest = fixture.Control<QSlider>("interest");
+        const auto* years = fixture.Control<QSlider>("years");
         QCOMPARE(std::tuple(interest->minimum(), interest->maximum(), interest->value()),
                  std::tuple(10, 1500, 450));
         QCOMPARE(std::tuple(years->minimum(), years->maximum(), years->value()),
                  std::tuple(1, 50, 10));
         QCOMPARE(interest->tickInterval(), 1);
         QCOMPARE(interest->tickPosition(), QSlider::TicksBelow);
-        QCOMPARE(Control(4)->toolTip(), QStringLiteral("Jährliche Verzinsung der Restschuld"));
-        QCOMPARE(Control(7)->toolTip(),
+        QCOMPARE(interest->toolTip(), QStringLiteral("Jährliche Verzinsung der Restschuld"));
+        QCOMPARE(fixture.Control("requiredPaymentButton")->toolTip(),
                  QStringLiteral("Annuitätsrate ausrechnen, mit der der Kredit in der vorgegebenen "
                                 "Laufzeit vollständig getilgt wird."));
-        QCOMPARE(Control(8)->toolTip(),
+        QCOMPARE(years->toolTip(),
                  QStringLiteral("Laufzeit, über die die Verzinsung festgeschrieben ist"));
-        QCOMPARE(Control(20)->toolTip(),
+        QCOMPARE(fixture.Control("maximumCreditButton")->toolTip(),
                  QStringLiteral("Den maximal möglichen Kredit für Rate+Zins+Laufzeit ermitteln"));
-        QVERIFY(Control(21)->toolTip().isEmpty());
-        QVERIFY(WindowWidget(0)->testAttribute(Qt::WA_AlwaysShowToolTips));
+        QVERIFY(fixture.Control("aboutButton")->toolTip().isEmpty());
+        QVERIFY(fixture.window->testAttribute(Qt::WA_AlwaysShowToolTips));
     }
 
     void tabVisitsTabStopsInOrder()
     {
-        QWidget* window = WindowWidget(0);
-        QApplication::setActiveWindow(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
         QCOMPARE(FocusedControlName(), QStringLiteral("none"));
         QStringList visited;
         for (int step = 0; step < 12; ++step) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
-                            Qt::Key_Tab);
+            QTest::keyClick(FocusedOrWindow(), Qt::Key_Tab);
             visited << FocusedControlName();
         }
-        QCOMPARE(visited.join(' '), QStringLiteral("1 4 6 7 8 11 13 15 20 21 23 1"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(FocusedControlName(), QStringLiteral("23"));
+        QCOMPARE(visited.join(' '),
+                 QStringLiteral("credit interest yearlyPayment requiredPaymentButton years "
+                                "remainingDebt paidToDate interestToDate maximumCreditButton "
+                                "aboutButton planButton credit"));
+        QTest::keyClick(FocusedOrWindow(), Qt::Key_Backtab);
+        QCOMPARE(FocusedControlName(), QStringLiteral("planButton"));
     }
 
     void shiftTabFromNoFocusGoesToLastStop()
     {
-        QWidget* window = WindowWidget(0);
-        QApplication::setActiveWindow(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
-                        Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(FocusedControlName(), QStringLiteral("23"));
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+        QTest::keyClick(FocusedOrWindow(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(FocusedControlName(), QStringLiteral("planButton"));
     }
 
     void creditFieldTakesOnlyTypedDigits()
     {
-        auto* credit = qobject_cast<QLineEdit*>(Control(1));
-        auto* annualRate = qobject_cast<QLineEdit*>(Control(6));
+        auto* credit = fixture.Control<QLineEdit>("credit");
+        auto* yearlyPayment = fixture.Control<QLineEdit>("yearlyPayment");
         QTest::keyClicks(credit, "7a.-,e 8");
         QCOMPARE(credit->text(), QStringLiteral("6500078"));
-        QTest::keyClicks(annualRate, "a.-");
-        QCOMPARE(annualRate->text(), QStringLiteral("6000a.-"));
+        QTest::keyClicks(yearlyPayment, "a.-");
+        QCOMPARE(yearlyPayment->text(), QStringLiteral("6000a.-"));
 
         // Program-written and pasted texts are not filtered; deleting works.
-        SetControlText(1, "47476.27");
+        credit->setText("47476.27");
+        credit->end(false);
         QTest::keyClick(credit, Qt::Key_Backspace);
         QCOMPARE(credit->text(), QStringLiteral("47476.2"));
         QGuiApplication::clipboard()->setText(QStringLiteral(".5e1"));
@@ -206,7 +192,7 @@ private slots:
 
     void balanceFieldsAreReadOnlyButCopyable()
     {
-        auto* remainingDebt = qobject_cast<QLineEdit*>(Control(11));
+        auto* remainingDebt = fixture.Control<QLineEdit>("remainingDebt");
         QCOMPARE(remainingDebt->focusPolicy(), Qt::StrongFocus);
         QTest::keyClicks(remainingDebt, "99");
         QCOMPARE(remainingDebt->text(), QStringLiteral("26255.51"));
@@ -215,60 +201,101 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("26255.51"));
     }
 
-    void sliderStepRewritesParameterLabels()
+    void sliderStepRewritesParameterCaptions()
     {
-        QTest::keyClick(Control(4), Qt::Key_Right);
-        fixture.HandlePendingEvents();
-        QCOMPARE(ControlText(2), std::string("Nominal Zins: 4.51%"));
-        QCOMPARE(ControlText(9), std::string("Zinsfestschr. 10 Jahre"));
-        QCOMPARE(ControlText(17), std::string("Bilanz nach: 10 Jahren"));
+        QTest::keyClick(fixture.Control("interest"), Qt::Key_Right);
+        QCOMPARE(fixture.Text("interestCaption"), QStringLiteral("Nominal Zins: 4.51%"));
+        QCOMPARE(fixture.Text("yearsCaption"), QStringLiteral("Zinsfestschr. 10 Jahre"));
+        QCOMPARE(fixture.Text("balanceFrame"), QStringLiteral("Bilanz nach: 10 Jahren"));
+        QVERIFY(fixture.Text("remainingDebt") != QStringLiteral("26255.51"));
 
-        QTest::keyClick(Control(8), Qt::Key_Left);
-        fixture.HandlePendingEvents();
-        QCOMPARE(ControlText(9), std::string("Zinsfestschr. 9 Jahre"));
-        QCOMPARE(ControlText(17), std::string("Bilanz nach: 9 Jahren"));
+        QTest::keyClick(fixture.Control("years"), Qt::Key_Left);
+        QCOMPARE(fixture.Text("yearsCaption"), QStringLiteral("Zinsfestschr. 9 Jahre"));
+        QCOMPARE(fixture.Text("balanceFrame"), QStringLiteral("Bilanz nach: 9 Jahren"));
     }
 
-    void numericallyEqualEditIsNoChange()
+    // Only a different number is a change: a leading zero or decimals that
+    // keep the value refresh nothing, and so do fields that are no inputs.
+    void editsThatKeepTheNumbersAreNoChange_data()
     {
-        SetControlText(11, "marker");
-        QTest::keyClicks(Control(6), ".00");
-        fixture.HandlePendingEvents();
-        QCOMPARE(ControlText(6), std::string("6000.00"));
-        QCOMPARE(ControlText(11), std::string("marker"));
-        QCOMPARE(ControlText(17), std::string("Bilanz nach 10 Jahren"));
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("decimals .00") << "yearlyPayment" << ".00";
+        QTest::newRow("exponent without digits") << "yearlyPayment" << "e";
+        QTest::newRow("read-only field") << "paidToDate" << "1";
+    }
+
+    void editsThatKeepTheNumbersAreNoChange()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        fixture.Control<QLineEdit>("remainingDebt")->setText("marker");
+        QTest::keyClicks(fixture.Control(field.toLatin1().constData()), typed);
+        QTest::keyClick(fixture.Control("credit"), Qt::Key_Home);
+        QTest::keyClick(fixture.Control("credit"), Qt::Key_0);
+        QCOMPARE(fixture.Text("credit"), QStringLiteral("065000"));
+        QCOMPARE(fixture.Text("remainingDebt"), QStringLiteral("marker"));
+        QCOMPARE(fixture.Text("balanceFrame"), QStringLiteral("Bilanz nach 10 Jahren"));
     }
 
     void typedDigitRefreshesAtOnce()
     {
-        QTest::keyClick(Control(1), Qt::Key_Backspace);
-        fixture.HandlePendingEvents();
-        QCOMPARE(ControlText(1), std::string("6500"));
-        QCOMPARE(ControlText(11), std::string("0.00"));
+        QTest::keyClick(fixture.Control("credit"), Qt::Key_Backspace);
+        QCOMPARE(fixture.Text("credit"), QStringLiteral("6500"));
+        QCOMPARE(fixture.Text("remainingDebt"), QStringLiteral("0.00"));
     }
 
     void captionsNameTheirControls_data()
     {
-        QTest::addColumn<int>("number");
         QTest::addColumn<QString>("name");
-        QTest::newRow("credit") << 1 << "Kredit Summe [Euro]";
-        QTest::newRow("interest") << 4 << "Nominal Zins: 4.50%";
-        QTest::newRow("payment") << 6 << "Rate [€/a]";
-        QTest::newRow("years") << 8 << "Zinsfestschr. 10 Jahre";
-        QTest::newRow("remaining debt") << 11 << "Restschuld [€]";
-        QTest::newRow("paid") << 13 << "Gezahlter Betrag [€]";
-        QTest::newRow("interest share") << 15 << "Zinsanteil [€]";
-        QTest::newRow("label") << 0 << "Kredit Summe [Euro]";
-        QTest::newRow("frame") << 17 << "Bilanz nach 10 Jahren";
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("credit") << "credit" << "Kredit Summe [Euro]";
+        QTest::newRow("interest") << "interest" << "Nominal Zins: 4.50%";
+        QTest::newRow("payment") << "yearlyPayment" << "Rate [€/a]";
+        QTest::newRow("years") << "years" << "Zinsfestschr. 10 Jahre";
+        QTest::newRow("remaining debt") << "remainingDebt" << "Restschuld [€]";
+        QTest::newRow("paid") << "paidToDate" << "Gezahlter Betrag [€]";
+        QTest::newRow("interest share") << "interestToDate" << "Zinsanteil [€]";
+        QTest::newRow("chart") << "chart" << "Restschuld Verlauf";
+        QTest::newRow("frame") << "balanceFrame" << "Bilanz nach 10 Jahren";
     }
 
     void captionsNameTheirControls()
     {
-        QFETCH(int, number);
         QFETCH(QString, name);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(number));
+        QFETCH(QString, accessibleName);
+        QAccessibleInterface* accessible
+            = QAccessible::queryAccessibleInterface(fixture.Control(name.toLatin1().constData()));
         QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    }
+
+    // The windows of fixed pixel geometry use the dialog font that makes
+    // every caption fit; message boxes and tooltips size themselves and use
+    // the desktop's own font, as a native program's do.
+    void boxesAndTooltipsUseTheDesktopFont()
+    {
+        const QFont desktopFont = QApplication::font();
+        QVERIFY(desktopFont != DialogFont());
+        QCOMPARE(fixture.window->font(), DialogFont());
+        QCOMPARE(fixture.Control("credit")->font(), DialogFont());
+
+        fixture.boxes->ExpectBox();
+        QTest::mouseClick(fixture.Control<QPushButton>("aboutButton"), Qt::LeftButton);
+        QCOMPARE(fixture.boxes->captured.size(), std::size_t{1});
+        QCOMPARE(fixture.boxes->captured.front().font, desktopFont);
+
+        QWidget* button = fixture.Control("requiredPaymentButton");
+        QToolTip::showText(button->mapToGlobal(QPoint(5, 5)), button->toolTip(), button);
+        QWidget* tip = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                tip = widget;
+        }
+        QVERIFY(tip);
+        QCOMPARE(tip->font(), QToolTip::font());
+        QVERIFY(tip->font() != DialogFont());
+        QToolTip::hideText();
     }
 
     void aboutBoxShowsReadme_data()
@@ -282,8 +309,7 @@ private slots:
                                  << QStringLiteral("Fehler!\n\nReadme.txt nicht vorhanden!");
         QTest::newRow("empty") << QByteArray() << true << QString();
         QTest::newRow("NUL byte") << QByteArray("vor\0nach", 8) << true << QStringLiteral("vor");
-        QTest::newRow("63999 bytes") << QByteArray(63999, 'a') << true
-                                     << QString(63999, u'a');
+        QTest::newRow("63999 bytes") << QByteArray(63999, 'a') << true << QString(63999, u'a');
         QTest::newRow("64000 bytes cut") << QByteArray(63999, 'a') + 'b' << true
                                          << QString(63999, u'a');
         QTest::newRow("markup stays text") << QByteArray("<b>fett</b>") << true
@@ -295,7 +321,12 @@ private slots:
         QFETCH(QByteArray, fileContents);
         QFETCH(bool, fileExists);
         QFETCH(QString, shownText);
-        fixture.Stop();
+        QTemporaryDir programDirectory;
+        if (fileExists) {
+            QFile file(programDirectory.filePath(QStringLiteral("Readme.txt")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(fileContents), fileContents.size());
+        }
         // A Readme.txt in the directory the program was started from must
         // not stand in for the program directory's own.
         QTemporaryDir startDirectory;
@@ -305,45 +336,19 @@ private slots:
         decoy.close();
         const QString previousDirectory = QDir::currentPath();
         QDir::setCurrent(startDirectory.path());
-        QFile::remove(fixture.programDirectory.filePath(QStringLiteral("Readme.txt")));
-        const bool started = fixture.Start(fileContents, fileExists);
+        const std::string aboutText = tilgomat::LoadAboutText(programDirectory.path());
         QDir::setCurrent(previousDirectory);
-        QVERIFY(started);
+        fixture.Stop();
+        fixture.Start(aboutText);
 
         fixture.boxes->ExpectBox();
-        fixture.HandleControlEvent(21);
+        QTest::mouseClick(fixture.Control<QPushButton>("aboutButton"), Qt::LeftButton);
         QCOMPARE(fixture.boxes->captured.size(), std::size_t{1});
         const CapturedMessageBox& box = fixture.boxes->captured.front();
         QCOMPARE(box.title, QStringLiteral("Über Tilgomat"));
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.text, shownText);
-    }
-
-    // The windows of fixed pixel geometry use the dialog font that makes
-    // every caption fit; message boxes and tooltips size themselves and use
-    // the desktop's own font, as a native program's do.
-    void boxesAndTooltipsUseTheDesktopFont()
-    {
-        const QFont desktopFont = QApplication::font();
-        QVERIFY(desktopFont != DialogFont());
-        QCOMPARE(WindowWidget(0)->font(), DialogFont());
-        QCOMPARE(Control(1)->font(), DialogFont());
-
-        fixture.boxes->ExpectBox();
-        fixture.HandleControlEvent(21);
-        QCOMPARE(fixture.boxes->captured.size(), std::size_t{1});
-        QCOMPARE(fixture.boxes->captured.front().font, desktopFont);
-
-        QToolTip::showText(Control(7)->mapToGlobal(QPoint(5, 5)), Control(7)->toolTip(), Control(7));
-        QWidget* tip = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->inherits("QTipLabel") && widget->isVisible())
-                tip = widget;
-        }
-        QVERIFY(tip);
-        QCOMPARE(tip->font(), QToolTip::font());
-        QVERIFY(tip->font() != DialogFont());
-        QToolTip::hideText();
+        QCOMPARE(box.ownerTitle, fixture.window->windowTitle());
     }
 
     void readmeThatCannotBeReadCountsAsMissing_data()
@@ -359,9 +364,8 @@ private slots:
     void readmeThatCannotBeReadCountsAsMissing()
     {
         QFETCH(QString, kind);
-        fixture.Stop();
-        const QString readme = fixture.programDirectory.filePath(QStringLiteral("Readme.txt"));
-        QFile::remove(readme);
+        QTemporaryDir programDirectory;
+        const QString readme = programDirectory.filePath(QStringLiteral("Readme.txt"));
         if (kind == "directory") {
             QVERIFY(QDir().mkdir(readme));
         } else if (kind == "pipe") {
@@ -374,74 +378,71 @@ private slots:
             file.write("geheim");
             file.close();
             QVERIFY(file.setPermissions(QFileDevice::Permissions()));
-            if (QFile(readme).open(QIODevice::ReadOnly)) {
-                QFile::remove(readme);
-                QVERIFY(fixture.Start({}, false));
+            if (QFile(readme).open(QIODevice::ReadOnly))
                 QSKIP("this user reads files without read permission (root)");
-            }
         }
-        QVERIFY(fixture.Start({}, false));
-        QCOMPARE(AboutText(), std::string(AboutTextMissing));
-        QDir().rmdir(readme);
-        QFile::remove(readme);
+        QCOMPARE(tilgomat::LoadAboutText(programDirectory.path()),
+                 std::string(tilgomat::AboutTextMissing));
     }
 
+    // The text is read once, at start-up.
     void readmeChangedLaterKeepsStartUpText()
     {
-        QFile file(fixture.programDirectory.filePath(QStringLiteral("Readme.txt")));
+        QTemporaryDir programDirectory;
+        QFile file(programDirectory.filePath(QStringLiteral("Readme.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("alt");
+        file.close();
+        fixture.Stop();
+        fixture.Start(tilgomat::LoadAboutText(programDirectory.path()));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("neu");
         file.close();
-        QCOMPARE(AboutText(), std::string("Hilfe"));
+        fixture.boxes->ExpectBox();
+        QTest::mouseClick(fixture.Control<QPushButton>("aboutButton"), Qt::LeftButton);
+        QCOMPARE(fixture.boxes->captured.front().text, QStringLiteral("alt"));
     }
 
-    void closeRequestEndsLoopButNotWindow()
+    // The main window is the program's last window: Qt's loop ends with it
+    // (the exit code is checked on a real desktop).
+    void closingTheWindowEndsTheProgram()
     {
-        WindowWidget(0)->close();
-        RunMainLoop();
-        QVERIFY(QuitRequested());
-        QVERIFY(WindowWidget(0) && WindowWidget(0)->isVisible());
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+        QVERIFY(fixture.window->close());
+        QVERIFY(!fixture.window->isVisible());
     }
 
-    // While the plan is open the main window is blocked by it, not disabled,
-    // and afterwards it shows exactly what it showed before.
-    void planButtonLeavesMainWindowAsItWas()
+    // While the plan is open the main window is blocked by it, not disabled:
+    // it keeps its look and cannot be closed, and afterwards it shows
+    // exactly what it showed before and is in front again.
+    void planBlocksTheMainWindowAndLeavesItAsItWas()
     {
-        const auto shownTexts = [] {
-            std::string texts;
-            for (int number : {2, 9, 11, 13, 15, 17, 19})
-                texts += ControlText(number) + "|";
+        const auto shownTexts = [this] {
+            QStringList texts;
+            for (const char* name : {"interestCaption", "yearsCaption", "remainingDebt",
+                                     "paidToDate", "interestToDate", "balanceFrame",
+                                     "monthlyPayment"})
+                texts << fixture.Text(name);
             return texts;
         };
-        const std::string before = shownTexts();
-        const qint64 chartBefore = qobject_cast<QLabel*>(Control(16))->pixmap().cacheKey();
-        bool mainWindowWasBlocked = false;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (QWidget* plan = WindowWidget(1)) {
-                mainWindowWasBlocked = QApplication::activeModalWidget() == plan
-                    && WindowWidget(0)->isEnabled();
-                plan->close();
-            }
-        });
-        closer.start(10);
-        fixture.HandleControlEvent(23);
-        closer.stop();
-        QVERIFY(mainWindowWasBlocked);
-        QVERIFY(!WindowWidget(1));
-        QVERIFY(WindowWidget(0)->isEnabled());
-        QVERIFY(!QuitRequested());
-        QCOMPARE(shownTexts(), before);
-        QCOMPARE(qobject_cast<QLabel*>(Control(16))->pixmap().cacheKey(), chartBefore);
-    }
+        const QStringList before = shownTexts();
+        const qint64 chartBefore = fixture.Control<QLabel>("chart")->pixmap().cacheKey();
 
-    void otherControlEventRunsNoCommand()
-    {
-        SetControlText(11, "marker");
-        fixture.HandleControlEvent(16);
-        fixture.HandleControlEvent(22);
-        QCOMPARE(ControlText(11), std::string("marker"));
-        QCOMPARE(ControlText(6), std::string("6000"));
+        QTest::mouseClick(fixture.Control<QPushButton>("planButton"), Qt::LeftButton);
+        QWidget* plan = fixture.PlanWindow();
+        QVERIFY(plan);
+        QCOMPARE(QApplication::activeModalWidget(), plan);
+        QVERIFY(fixture.window->isEnabled());
+        QVERIFY(!fixture.window->close());
+        QVERIFY(fixture.window->isVisible());
+        QVERIFY(fixture.PlanWindow());
+
+        QVERIFY(plan->close());
+        QTRY_VERIFY(!fixture.PlanWindow());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTRY_VERIFY(fixture.window->isActiveWindow());
+        QCOMPARE(shownTexts(), before);
+        QCOMPARE(fixture.Control<QLabel>("chart")->pixmap().cacheKey(), chartBefore);
     }
 };
 

@@ -1,35 +1,18 @@
-// The plan window driven from inside its own event loop, with a stand-in
-// main window as window 0.
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMessageBox>
+// The plan window opened with the main window's plan button: its rows, its
+// list's look and keys, its sizes, and the warning instead of it.
+#include "MainWindowFixture.h"
+
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
-#include <QtTest/QTest>
-
-#include <functional>
-#include <vector>
-
-#include "FakeLoanInputs.h"
-#include "PlanWindow.h"
-#include "Schedule.h"
-#include "Toolkit.h"
 
 namespace {
 
-constexpr int mainWindow = 0;
-constexpr int planWindow = 1;
-constexpr int planList = 22;
+const QStringList planTitles{"Nr.",  "Schuld",    "Zahlung",   "Tilgung",
+                             "Zins", "Zins Ges.", "Restschuld"};
 
-QTableView* PlanList()
+QList<QStringList> ListRows(const QAbstractItemModel& model)
 {
-    return qobject_cast<QTableView*>(ControlWidget(planList));
-}
-
-QList<QStringList> ListRows(const QTableView& list)
-{
-    const QAbstractItemModel& model = *list.model();
     QList<QStringList> rows;
     for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
@@ -40,121 +23,29 @@ QList<QStringList> ListRows(const QTableView& list)
     return rows;
 }
 
-bool ListFillsPlanWindow()
-{
-    const QWidget* window = WindowWidget(planWindow);
-    return window && PlanList() && PlanList()->geometry() == QRect(QPoint(0, 0), window->size());
-}
-
-// Ends whichever modal wait is running: the warning box's or the plan's.
-void CloseEverything()
-{
-    if (QWidget* box = QApplication::activeModalWidget())
-        box->close();
-    if (QWidget* window = WindowWidget(planWindow))
-        window->close();   // the toolkit turns this into a close request
-}
-
-struct Step {
-    QString what;
-    std::function<bool()> done;   // false: not yet, try again shortly
-};
-
-Step ClosePlanWindow()
-{
-    return {"close the plan window", [] {
-                QWidget* window = WindowWidget(planWindow);
-                if (window)
-                    window->close();
-                return window != nullptr;
-            }};
-}
-
-// Runs ShowAmortizationPlan while the steps run, one after the other, from
-// timers inside its loop. A step that does not succeed in time, or a plan
-// that does not end, fails the run and closes what is open, so a broken
-// loop fails the test instead of hanging it.
-QString RunPlan(const std::vector<Step>& steps)
-{
-    constexpr int stepPatienceMs = 5000;
-    constexpr int watchdogMs = 30000;
-    QString failure;
-    std::size_t next = 0;
-    QElapsedTimer sinceStep;
-    sinceStep.start();
-
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (next == steps.size()) {
-            ticker.stop();
-        } else if (steps[next].done()) {
-            ++next;
-            sinceStep.restart();
-        } else if (sinceStep.elapsed() > stepPatienceMs) {
-            failure = "not in time: " + steps[next].what;
-            ticker.stop();
-            CloseEverything();
-        }
-    });
-    QTimer watchdog;
-    watchdog.setInterval(watchdogMs);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        if (failure.isEmpty())
-            failure = "the plan did not end";
-        CloseEverything();
-    });
-    ticker.start();
-    watchdog.start();
-    ShowAmortizationPlan();
-    if (failure.isEmpty() && next < steps.size())
-        failure = "ended before: " + steps[next].what;
-    return failure;
-}
-
-// Every event queued before a fresh timer fires is taken first, so this
-// sees whatever the plan left for the main loop.
-bool CloseRequestLeftForMainLoop()
-{
-    bool woken = false;
-    QTimer::singleShot(0, [&] { woken = true; });
-    bool closeRequest = false;
-    while (!woken)
-        closeRequest = WaitEvent().code == CloseRequestEvent || closeRequest;
-    return closeRequest;
-}
-
-const QStringList planTitles{"Nr.",  "Schuld",    "Zahlung",   "Tilgung",
-                             "Zins", "Zins Ges.", "Restschuld"};
-
 } // namespace
 
 class PlanWindowTest : public QObject {
     Q_OBJECT
 
+    MainWindowFixture fixture;
+
+    QWidget* OpenPlan()
+    {
+        QTest::mouseClick(fixture.Control<QPushButton>("planButton"), Qt::LeftButton);
+        return fixture.PlanWindow();
+    }
+
+    static QTableView* List(QWidget* plan) { return plan->findChild<QTableView*>(); }
+
 private slots:
-    void initTestCase()
-    {
-        SetUpToolkit();
-    }
+    void init() { fixture.Start(); }
 
-    void init()
-    {
-        UseFakeLoanInputs(InitialLoanInputs());
-        QVERIFY(OpenWindow(mainWindow, "Tilgomat", 300, 200, WindowFrame::FixedSize));
-        QVERIFY(QTest::qWaitForWindowActive(WindowWidget(mainWindow)));
-        DiscardPendingEvents();
-    }
-
-    void cleanup()
-    {
-        CloseAllWindows();
-        DiscardPendingEvents();
-    }
+    void cleanup() { fixture.Stop(); }
 
     void listsEveryMonthOfThePlan_data()
     {
-        QTest::addColumn<QString>("creditText");
+        QTest::addColumn<QString>("credit");
         QTest::addColumn<int>("rowCount");
         QTest::addColumn<QStringList>("firstRow");
         QTest::addColumn<QStringList>("lastRow");
@@ -168,44 +59,37 @@ private slots:
 
     void listsEveryMonthOfThePlan()
     {
-        QFETCH(QString, creditText);
+        QFETCH(QString, credit);
         QFETCH(int, rowCount);
         QFETCH(QStringList, firstRow);
         QFETCH(QStringList, lastRow);
-        fakeLoanInputs.creditText = creditText.toStdString();
+        fixture.Control<QLineEdit>("credit")->setText(credit);
 
-        QList<QStringList> rows;
+        QWidget* plan = OpenPlan();
+        QVERIFY(plan);
+        QCOMPARE(plan->windowTitle(), QStringLiteral("Tilgungsplan"));
+        QCOMPARE(plan->size(), QSize(473, 535));
+        QVERIFY(plan->windowFlags() & Qt::WindowMaximizeButtonHint);
+        const QTableView* list = List(plan);
+        const QAbstractItemModel& model = *list->model();
         QStringList titles;
         QList<int> widths;
-        QList<Qt::Alignment> alignments;
-        QString windowTitle;
-        const QString failure = RunPlan({
-            {"the plan list", [&] {
-                 const QTableView* list = PlanList();
-                 if (!list)
-                     return false;
-                 windowTitle = WindowWidget(planWindow)->windowTitle();
-                 rows = ListRows(*list);
-                 const QAbstractItemModel& model = *list->model();
-                 for (int column = 0; column < model.columnCount(); ++column) {
-                     titles << model.headerData(column, Qt::Horizontal).toString();
-                     widths << list->columnWidth(column);
-                     alignments << (model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)
-                                        .value<Qt::Alignment>()
-                                    & Qt::AlignHorizontal_Mask);
-                 }
-                 return true;
-             }},
-            ClosePlanWindow(),
-        });
-        QCOMPARE(failure, QString());
-
-        QCOMPARE(windowTitle, QString("Tilgungsplan"));
+        for (int column = 0; column < model.columnCount(); ++column) {
+            titles << model.headerData(column, Qt::Horizontal).toString();
+            widths << list->columnWidth(column);
+            const auto alignment = [](const QVariant& value) {
+                return value.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+            };
+            QCOMPARE(alignment(model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)),
+                     Qt::AlignRight);
+            if (rowCount > 0)
+                QCOMPARE(alignment(model.index(0, column).data(Qt::TextAlignmentRole)),
+                         Qt::AlignRight);
+        }
         QCOMPARE(titles, planTitles);
         QCOMPARE(widths, (QList<int>{30, 90, 60, 60, 60, 60, 90}));
-        QCOMPARE(alignments, QList<Qt::Alignment>(7, Qt::AlignRight));
+        const QList<QStringList> rows = ListRows(model);
         QCOMPARE(rows.size(), rowCount);
-        QCOMPARE(schedule.monthCount, rowCount);
         if (rowCount > 0) {
             QCOMPARE(rows.first(), firstRow);
             QCOMPARE(rows.last(), lastRow);
@@ -214,186 +98,129 @@ private slots:
 
     void warnsWhenThePaymentIsTooSmall_data()
     {
-        QTest::addColumn<QString>("annualRateText");
+        QTest::addColumn<QString>("yearlyPayment");
         QTest::newRow("below the first interest") << "2900";
         QTest::newRow("equal to the first interest") << "2925";
+        QTest::newRow("negative") << "-6000";
     }
 
     void warnsWhenThePaymentIsTooSmall()
     {
-        QFETCH(QString, annualRateText);
-        fakeLoanInputs.annualRateText = annualRateText.toStdString();
-
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
-        bool planWindowOpen = true;
-        bool mainWindowEnabled = false;
-        bool ownedByMainWindow = false;
-        const QString failure = RunPlan({
-            {"the warning box", [&] {
-                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                 if (!box)
-                     return false;
-                 title = box->windowTitle();
-                 text = box->text();
-                 icon = box->icon();
-                 buttons = box->standardButtons();
-                 planWindowOpen = WindowWidget(planWindow) != nullptr;
-                 mainWindowEnabled = WindowWidget(mainWindow)->isEnabled();
-                 ownedByMainWindow = box->parentWidget() == WindowWidget(mainWindow);
-                 box->button(QMessageBox::Ok)->click();
-                 return true;
-             }},
-        });
-        QCOMPARE(failure, QString());
-
-        QCOMPARE(title, QString("Tilgungsplan Fehler!"));
-        QCOMPARE(text, QString("Die Rate ist zu gering.\nDer Kredit kann so nicht getilgt werden..."));
-        QCOMPARE(icon, QMessageBox::Warning);
-        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(ownedByMainWindow);
-        QVERIFY(!planWindowOpen);
-        QVERIFY(mainWindowEnabled);
-        QVERIFY(WindowWidget(mainWindow)->isEnabled());
-        QCOMPARE(WindowWidget(planWindow), nullptr);
+        QFETCH(QString, yearlyPayment);
+        fixture.Control<QLineEdit>("yearlyPayment")->setText(yearlyPayment);
+        fixture.boxes->ExpectBox();
+        QVERIFY(!OpenPlan());
+        QCOMPARE(fixture.boxes->captured.size(), std::size_t{1});
+        const CapturedMessageBox& box = fixture.boxes->captured.front();
+        QCOMPARE(box.title, QStringLiteral("Tilgungsplan Fehler!"));
+        QCOMPARE(box.text,
+                 QStringLiteral("Die Rate ist zu gering.\nDer Kredit kann so nicht getilgt werden..."));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.ownerTitle, fixture.window->windowTitle());
+        QVERIFY(fixture.window->isEnabled());
     }
 
-    // Qt's modality blocks the main window without disabling it, so it keeps
-    // its look; afterwards it is in front and nothing is left for its loop.
-    void mainWindowIsBlockedWhileThePlanIsOpen()
+    // A click selects one whole row; a click on a column title neither
+    // sorts nor selects; the selection stays visible without the focus.
+    void clickSelectsOneWholeRowAndHeaderClickChangesNothing()
     {
-        bool blockedWhileOpen = false;
-        bool enabledWhileOpen = false;
-        QCOMPARE(RunPlan({{"the plan window",
-                           [&] {
-                               if (!PlanList())
-                                   return false;
-                               blockedWhileOpen = QApplication::activeModalWidget()
-                                   == WindowWidget(planWindow);
-                               enabledWhileOpen = WindowWidget(mainWindow)->isEnabled();
-                               return true;
-                           }},
-                          ClosePlanWindow()}),
-                 QString());
-        QVERIFY(blockedWhileOpen);
-        QVERIFY(enabledWhileOpen);
-        QCOMPARE(WindowWidget(planWindow), nullptr);
-        QCOMPARE(ControlWidget(planList), nullptr);
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QTRY_VERIFY(WindowWidget(mainWindow)->isActiveWindow());
-        QVERIFY(!CloseRequestLeftForMainLoop());
+        QWidget* plan = OpenPlan();
+        QVERIFY(QTest::qWaitForWindowExposed(plan));
+        QTableView* list = List(plan);
+        QItemSelectionModel* selection = list->selectionModel();
+        for (int row : {3, 1}) {
+            const QRect cell = list->visualRect(list->model()->index(row, 2));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+            QCOMPARE(selection->selectedRows().size(), 1);
+            QVERIFY(selection->isRowSelected(row));
+            QCOMPARE(selection->selectedIndexes().size(), 7);
+        }
+        QHeaderView* header = list->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+        QVERIFY(selection->isRowSelected(1));
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+        QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("2"));
+
+        const QPalette palette = list->palette();
+        for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            QCOMPARE(palette.color(QPalette::Inactive, role), palette.color(QPalette::Active, role));
     }
 
-    // The main window cannot be closed while the plan is open: its close
-    // request is dropped, and only the plan window's own close ends the plan.
-    void closeRequestOfTheMainWindowIsDroppedWhileThePlanIsOpen()
+    // The list is the window's only tab stop: Tab and Shift+Tab keep the
+    // focus on it and move neither its current cell nor its selection.
+    void tabLeavesCurrentRowAndSelection()
     {
-        QCOMPARE(RunPlan({{"the plan window", [] { return PlanList() != nullptr; }},
-                          {"close request to the main window",
-                           [] {
-                               WindowWidget(mainWindow)->close();
-                               return true;
-                           }},
-                          {"plan still open after a while",
-                           [] {
-                               QTest::qWait(50);
-                               return WindowWidget(planWindow) != nullptr;
-                           }},
-                          ClosePlanWindow()}),
-                 QString());
-        QCOMPARE(WindowWidget(planWindow), nullptr);
-        QVERIFY(WindowWidget(mainWindow)->isVisible());
-        QVERIFY(!CloseRequestLeftForMainLoop());
+        QWidget* plan = OpenPlan();
+        QVERIFY(QTest::qWaitForWindowExposed(plan));
+        QTableView* list = List(plan);
+        const QModelIndex lastCell = list->model()->index(4, 6);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(lastCell).center());
+        QCOMPARE(list->currentIndex(), lastCell);
+        for (auto modifier : {Qt::NoModifier, Qt::ShiftModifier, Qt::NoModifier}) {
+            QTest::keyClick(list, Qt::Key_Tab, modifier);
+            QCOMPARE(list->currentIndex(), lastCell);
+            QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+            QVERIFY(list->selectionModel()->isRowSelected(4));
+            QVERIFY(list->hasFocus());
+        }
     }
 
+    void looksLikeAReportList()
+    {
+        QTableView* list = List(OpenPlan());
+        QVERIFY(list->showGrid());
+        QVERIFY(list->verticalHeader()->isHidden());
+        QCOMPARE(list->frameShadow(), QFrame::Sunken);
+        QVERIFY(list->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(list->font(), fixture.window->font());
+        QCOMPARE(list->rowHeight(0), list->rowHeight(178));
+        QVERIFY(list->rowHeight(0) >= list->fontMetrics().height());
+        QVERIFY(!(list->model()->index(0, 0).flags() & Qt::ItemIsEditable));
+        QVERIFY(!list->isSortingEnabled());
+    }
+
+    // Showing the window is no change of its size: the list keeps the width
+    // it was created with, 2 pixels more than the client area, until the
+    // user changes the size; from then on it fills the client area.
     void listFollowsEveryResizeOfThePlanWindow()
     {
-        struct Resize {
-            const char* what;
-            std::function<void(QWidget&)> apply;
-            std::function<bool(const QWidget&)> reached;
-        };
-        const auto sized = [](int width, int height) {
-            return [=](const QWidget& window) { return window.size() == QSize(width, height); };
-        };
-        const auto resized = [](int width, int height) {
-            return [=](QWidget& window) { window.resize(width, height); };
-        };
-        const std::vector<Resize> resizes{
-            {"larger", resized(600, 700), sized(600, 700)},
-            {"smaller", resized(200, 150), sized(200, 150)},
-            {"maximized", [](QWidget& window) { window.showMaximized(); },
-             [](const QWidget& window) { return window.isMaximized() && window.width() > 200; }},
-            {"restored", [](QWidget& window) { window.showNormal(); }, sized(200, 150)},
-            {"minimized", [](QWidget& window) { window.showMinimized(); },
-             [](const QWidget& window) { return window.isMinimized(); }},
-            {"restored again", [](QWidget& window) { window.showNormal(); }, sized(200, 150)},
-        };
+        QWidget* plan = OpenPlan();
+        QVERIFY(QTest::qWaitForWindowExposed(plan));
+        QTableView* list = List(plan);
+        QCOMPARE(list->geometry(), QRect(0, 0, 475, 535));
 
-        // Showing the window is no change of its size: the list keeps the
-        // width it was created with, 2 pixels more than the client area.
-        std::vector<Step> steps{
-            {"the plan window", [] { return PlanList() != nullptr; }},
-            {"the list at its first size", [] {
-                 QTest::qWait(50);
-                 return WindowWidget(planWindow)->size() == QSize(473, 535)
-                     && PlanList()->geometry() == QRect(0, 0, 475, 535);
-             }}};
-        for (const Resize& resize : resizes) {
-            steps.push_back({QString("resize: ") + resize.what, [&resize] {
-                                 resize.apply(*WindowWidget(planWindow));
-                                 return true;
-                             }});
-            steps.push_back({QString("list fills the window: ") + resize.what, [&resize] {
-                                 return resize.reached(*WindowWidget(planWindow))
-                                     && ListFillsPlanWindow();
-                             }});
-        }
-        steps.push_back(ClosePlanWindow());
-        QCOMPARE(RunPlan(steps), QString());
+        const auto fillsWindow = [&] { return list->geometry() == QRect(QPoint(), plan->size()); };
+        plan->resize(600, 700);
+        QTRY_VERIFY(plan->size() == QSize(600, 700) && fillsWindow());
+        plan->resize(200, 150);
+        QTRY_VERIFY(plan->size() == QSize(200, 150) && fillsWindow());
+        plan->showMaximized();
+        QTRY_VERIFY(plan->isMaximized() && plan->width() > 200 && fillsWindow());
+        plan->showNormal();
+        QTRY_VERIFY(plan->size() == QSize(200, 150) && fillsWindow());
+        list->resize(10, 10);
+        plan->showMinimized();
+        QTRY_VERIFY(plan->isMinimized() && fillsWindow());
+        plan->showNormal();
+        QTRY_VERIFY(plan->size() == QSize(200, 150) && fillsWindow());
     }
 
     // Each opening is a new window at its first size, with the same rows.
     void openingAgainGivesAFreshWindowWithTheSameRows()
     {
-        QList<QStringList> firstRows, secondRows;
-        QSize secondSize;
-        QCOMPARE(RunPlan({{"first plan",
-                           [&] {
-                               if (!PlanList())
-                                   return false;
-                               firstRows = ListRows(*PlanList());
-                               WindowWidget(planWindow)->resize(300, 300);
-                               return true;
-                           }},
-                          ClosePlanWindow()}),
-                 QString());
-        QCOMPARE(RunPlan({{"second plan",
-                           [&] {
-                               if (!PlanList())
-                                   return false;
-                               secondRows = ListRows(*PlanList());
-                               secondSize = WindowWidget(planWindow)->size();
-                               return true;
-                           }},
-                          ClosePlanWindow()}),
-                 QString());
-        QCOMPARE(firstRows.size(), 179);
-        QCOMPARE(secondRows, firstRows);
-        QCOMPARE(secondSize, QSize(473, 535));
-    }
+        QWidget* first = OpenPlan();
+        const QList<QStringList> firstRows = ListRows(*List(first)->model());
+        first->resize(300, 300);
+        QVERIFY(first->close());
+        QTRY_VERIFY(!fixture.PlanWindow());
 
-    // When window 1 cannot be opened the call must not wait for a close
-    // request that no window could send, nor leave the main window disabled.
-    void returnsAtOnceWhenThePlanWindowCannotOpen()
-    {
-        QVERIFY(OpenWindow(planWindow, "belegt", 100, 100, WindowFrame::FixedSize));
-        QWidget* occupant = WindowWidget(planWindow);
-        QCOMPARE(RunPlan({}), QString());
-        QCOMPARE(WindowWidget(planWindow), occupant);
-        QCOMPARE(ControlWidget(planList), nullptr);
-        QVERIFY(WindowWidget(mainWindow)->isEnabled());
+        QWidget* second = OpenPlan();
+        QVERIFY(second);
+        QCOMPARE(second->size(), QSize(473, 535));
+        QCOMPARE(firstRows.size(), 179);
+        QCOMPARE(ListRows(*List(second)->model()), firstRows);
     }
 };
 
