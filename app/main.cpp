@@ -32,7 +32,12 @@ void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 int main(int argc, char* argv[])
 {
     standardMessageHandler = qInstallMessageHandler(StartUpMessageHandler);
-    QApplication application(argc, argv);
+    // The program takes no arguments: Qt gets the program name alone, so no
+    // option (-reverse, -style, -platform, ...) changes anything. The
+    // desktop's settings still reach it through Qt's environment variables.
+    int qtArgumentCount = argc > 0 ? 1 : 0;
+    char* qtArguments[] = {argv[0], nullptr};
+    QApplication application(qtArgumentCount, qtArguments);
     qInstallMessageHandler(standardMessageHandler);
 
     if (!StartUp(QCoreApplication::applicationDirPath().toStdString())) {

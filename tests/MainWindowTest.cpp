@@ -1,6 +1,7 @@
 // The main window as a user meets it: its controls, keyboard handling,
 // live parameter labels, the about box and closing.
 #include "AboutText.h"
+#include "DialogFont.h"
 #include "MainWindow.h"
 #include "MainWindowFixture.h"
 
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <QToolTip>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -317,6 +319,33 @@ private slots:
         QCOMPARE(box.text, shownText);
     }
 
+    // The windows of fixed pixel geometry use the dialog font that makes
+    // every caption fit; message boxes and tooltips size themselves and use
+    // the desktop's own font, as a native program's do.
+    void boxesAndTooltipsUseTheDesktopFont()
+    {
+        const QFont desktopFont = QApplication::font();
+        QVERIFY(desktopFont != DialogFont());
+        QCOMPARE(WindowWidget(0)->font(), DialogFont());
+        QCOMPARE(Control(1)->font(), DialogFont());
+
+        fixture.boxes->ExpectBox();
+        fixture.HandleControlEvent(21);
+        QCOMPARE(fixture.boxes->captured.size(), std::size_t{1});
+        QCOMPARE(fixture.boxes->captured.front().font, desktopFont);
+
+        QToolTip::showText(Control(7)->mapToGlobal(QPoint(5, 5)), Control(7)->toolTip(), Control(7));
+        QWidget* tip = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                tip = widget;
+        }
+        QVERIFY(tip);
+        QCOMPARE(tip->font(), QToolTip::font());
+        QVERIFY(tip->font() != DialogFont());
+        QToolTip::hideText();
+    }
+
     void readmeThatCannotBeReadCountsAsMissing_data()
     {
         QTest::addColumn<QString>("kind");
@@ -374,8 +403,8 @@ private slots:
         QVERIFY(WindowWidget(0) && WindowWidget(0)->isVisible());
     }
 
-    // The plan is modal by hand: while it is open the main window takes no
-    // input, and afterwards it shows exactly what it showed before.
+    // While the plan is open the main window is blocked by it, not disabled,
+    // and afterwards it shows exactly what it showed before.
     void planButtonLeavesMainWindowAsItWas()
     {
         const auto shownTexts = [] {
@@ -386,18 +415,19 @@ private slots:
         };
         const std::string before = shownTexts();
         const qint64 chartBefore = qobject_cast<QLabel*>(Control(16))->pixmap().cacheKey();
-        bool mainWindowWasDisabled = false;
+        bool mainWindowWasBlocked = false;
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
             if (QWidget* plan = WindowWidget(1)) {
-                mainWindowWasDisabled = !WindowWidget(0)->isEnabled();
+                mainWindowWasBlocked = QApplication::activeModalWidget() == plan
+                    && WindowWidget(0)->isEnabled();
                 plan->close();
             }
         });
         closer.start(10);
         fixture.HandleControlEvent(23);
         closer.stop();
-        QVERIFY(mainWindowWasDisabled);
+        QVERIFY(mainWindowWasBlocked);
         QVERIFY(!WindowWidget(1));
         QVERIFY(WindowWidget(0)->isEnabled());
         QVERIFY(!QuitRequested());

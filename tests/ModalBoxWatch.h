@@ -1,8 +1,11 @@
 #pragma once
-// Watches for modal message boxes while a UI test runs. An expected box is
-// captured and closed with OK; an unexpected one is recorded and closed, so
-// the test fails instead of hanging in the box's own loop.
+// Watches for modal dialogs while a UI test runs. An expected message box is
+// captured and closed with OK; an unexpected dialog is recorded and closed,
+// so the test fails instead of hanging in the dialog's own loop. Modal
+// windows of the program that are no dialogs (the plan window) are left to
+// the test.
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
@@ -15,6 +18,7 @@ struct CapturedMessageBox {
     QString text;
     QMessageBox::Icon icon;
     QString ownerTitle;
+    QFont font;
 };
 
 class ModalBoxWatch : public QObject {
@@ -34,7 +38,7 @@ public:
 private:
     void CloseModalBox()
     {
-        QWidget* modal = QApplication::activeModalWidget();
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!modal)
             return;
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -42,7 +46,8 @@ private:
             --expectedBoxes;
             captured.push_back(CapturedMessageBox{
                 box->windowTitle(), box->text(), box->icon(),
-                box->parentWidget() ? box->parentWidget()->windowTitle() : QString()});
+                box->parentWidget() ? box->parentWidget()->windowTitle() : QString(),
+                box->font()});
         } else {
             unexpected << modal->windowTitle();
         }

@@ -259,40 +259,51 @@ private slots:
         QCOMPARE(WindowWidget(planWindow), nullptr);
     }
 
-    void mainWindowIsDisabledWhileThePlanIsOpen()
+    // Qt's modality blocks the main window without disabling it, so it keeps
+    // its look; afterwards it is in front and nothing is left for its loop.
+    void mainWindowIsBlockedWhileThePlanIsOpen()
     {
-        bool enabledWhileOpen = true;
+        bool blockedWhileOpen = false;
+        bool enabledWhileOpen = false;
         QCOMPARE(RunPlan({{"the plan window",
                            [&] {
                                if (!PlanList())
                                    return false;
+                               blockedWhileOpen = QApplication::activeModalWidget()
+                                   == WindowWidget(planWindow);
                                enabledWhileOpen = WindowWidget(mainWindow)->isEnabled();
                                return true;
                            }},
                           ClosePlanWindow()}),
                  QString());
-        QVERIFY(!enabledWhileOpen);
+        QVERIFY(blockedWhileOpen);
+        QVERIFY(enabledWhileOpen);
         QCOMPARE(WindowWidget(planWindow), nullptr);
         QCOMPARE(ControlWidget(planList), nullptr);
-        QVERIFY(WindowWidget(mainWindow)->isEnabled());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QTRY_VERIFY(WindowWidget(mainWindow)->isActiveWindow());
         QVERIFY(!CloseRequestLeftForMainLoop());
     }
 
-    // The plan's loop takes the main window's close request as its own end;
-    // the main window stays, and the request is not seen again.
-    void closeRequestOfTheMainWindowEndsOnlyThePlan()
+    // The main window cannot be closed while the plan is open: its close
+    // request is dropped, and only the plan window's own close ends the plan.
+    void closeRequestOfTheMainWindowIsDroppedWhileThePlanIsOpen()
     {
         QCOMPARE(RunPlan({{"the plan window", [] { return PlanList() != nullptr; }},
                           {"close request to the main window",
                            [] {
                                WindowWidget(mainWindow)->close();
                                return true;
-                           }}}),
+                           }},
+                          {"plan still open after a while",
+                           [] {
+                               QTest::qWait(50);
+                               return WindowWidget(planWindow) != nullptr;
+                           }},
+                          ClosePlanWindow()}),
                  QString());
         QCOMPARE(WindowWidget(planWindow), nullptr);
         QVERIFY(WindowWidget(mainWindow)->isVisible());
-        QVERIFY(WindowWidget(mainWindow)->isEnabled());
         QVERIFY(!CloseRequestLeftForMainLoop());
     }
 
@@ -310,7 +321,6 @@ private slots:
             return [=](QWidget& window) { window.resize(width, height); };
         };
         const std::vector<Resize> resizes{
-            {"first size", [](QWidget&) {}, sized(473, 535)},
             {"larger", resized(600, 700), sized(600, 700)},
             {"smaller", resized(200, 150), sized(200, 150)},
             {"maximized", [](QWidget& window) { window.showMaximized(); },
@@ -321,7 +331,15 @@ private slots:
             {"restored again", [](QWidget& window) { window.showNormal(); }, sized(200, 150)},
         };
 
-        std::vector<Step> steps{{"the plan window", [] { return PlanList() != nullptr; }}};
+        // Showing the window is no change of its size: the list keeps the
+        // width it was created with, 2 pixels more than the client area.
+        std::vector<Step> steps{
+            {"the plan window", [] { return PlanList() != nullptr; }},
+            {"the list at its first size", [] {
+                 QTest::qWait(50);
+                 return WindowWidget(planWindow)->size() == QSize(473, 535)
+                     && PlanList()->geometry() == QRect(0, 0, 475, 535);
+             }}};
         for (const Resize& resize : resizes) {
             steps.push_back({QString("resize: ") + resize.what, [&resize] {
                                  resize.apply(*WindowWidget(planWindow));

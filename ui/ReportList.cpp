@@ -169,6 +169,9 @@ QWidget* CreateReportList(QWidget* parent, std::string_view firstColumnTitle)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab and Shift+Tab move the focus between the window's tab stops, as
+    // everywhere in the program; they never walk the cells.
+    view->setTabKeyNavigation(false);
 
     // The chosen row must stay recognisable while the user works elsewhere.
     QPalette palette = view->palette();

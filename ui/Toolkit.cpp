@@ -1,9 +1,11 @@
 #include "Toolkit.h"
 
 #include "ControlWidgets.h"
+#include "DialogFont.h"
 #include "EventQueue.h"
 #include "ReportList.h"
 #include "Utf8Text.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,9 +17,10 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QWindow>
 
 #include <array>
 #include <vector>
@@ -83,17 +86,24 @@ public:
     explicit ToolkitWindow(int number) : number(number) {}
 
 protected:
-    // A close request never closes the window by itself: the program decides.
+    // A close request never closes the window by itself: the program
+    // decides. While another window is modal, this one cannot be closed at
+    // all; only the modal window's own close request counts.
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
-        PostEvent(CloseRequestEvent);
+        const QWindow* modal = QGuiApplication::modalWindow();
+        if (!modal || modal == windowHandle())
+            PostEvent(CloseRequestEvent);
     }
 
+    // Only a real change of size counts: showing the window for the first
+    // time delivers its size once more, which changes nothing.
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        PostEvent(SizeChangedEvent);
+        if (event->oldSize().isValid() && event->oldSize() != event->size())
+            PostEvent(SizeChangedEvent);
     }
 
     void changeEvent(QEvent* event) override
@@ -126,35 +136,15 @@ void LinkCaptionLabels()
     }
 }
 
-// Centred on the whole screen by the outer size; a window larger than the
-// screen sits at its left or top edge.
-void CentreOnScreen(QWidget* window)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect screenArea = screen->geometry();
-    const QSize outer = window->frameGeometry().size();
-    const int left = screenArea.width() / 2 - std::min(outer.width(), screenArea.width()) / 2;
-    const int top = screenArea.height() / 2 - std::min(outer.height(), screenArea.height()) / 2;
-    window->move(screenArea.x() + left, screenArea.y() + top);
-}
-
 } // namespace
 
 void SetUpToolkit()
 {
-    // The controls are laid out for the narrow 8-point dialog face of the
-    // classic desktop; Arial at 7.5 points has about its widths, so every
-    // caption fits its control.
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(7.5);
-    QApplication::setFont(font);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tilgomat/tilgomat.xpm")));
 }
 
 bool OpenWindow(int window, std::string_view title, int clientWidth, int clientHeight,
-                WindowFrame frame)
+                WindowFrame frame, WindowModality modality)
 {
     if (!ValidWindow(window) || windows[static_cast<std::size_t>(window)])
         return false;
@@ -165,6 +155,12 @@ bool OpenWindow(int window, std::string_view title, int clientWidth, int clientH
         flags |= Qt::WindowMaximizeButtonHint;
     widget->setWindowFlags(flags);
     widget->setWindowTitle(Utf8ToQString(title));
+    widget->setFont(DialogFont());
+    // Qt's own modality blocks input and close requests to the other windows
+    // without disabling them, so they keep their look, and the window
+    // manager keeps the modal window in front of them.
+    if (modality == WindowModality::BlocksOtherWindows)
+        widget->setWindowModality(Qt::ApplicationModal);
     widget->setAttribute(Qt::WA_AlwaysShowToolTips);
     if (frame == WindowFrame::FixedSize)
         widget->setFixedSize(clientWidth, clientHeight);
@@ -174,8 +170,8 @@ bool OpenWindow(int window, std::string_view title, int clientWidth, int clientH
     // hand it to the first focusable child on activation.
     widget->setFocus(Qt::OtherFocusReason);
     windows[static_cast<std::size_t>(window)] = widget;
+    CentreBeforeShowing(*widget);
     widget->show();
-    CentreOnScreen(widget);
     return true;
 }
 
@@ -276,12 +272,6 @@ int SliderPosition(int control)
 {
     auto* slider = qobject_cast<QSlider*>(ControlOrNull(control));
     return slider ? slider->value() : 0;
-}
-
-void EnableWindow(int window, bool enabled)
-{
-    if (ValidWindow(window) && windows[static_cast<std::size_t>(window)])
-        windows[static_cast<std::size_t>(window)]->setEnabled(enabled);
 }
 
 void BringWindowToForeground(int window)

@@ -44,15 +44,18 @@ struct ControlSpec {
 };
 
 enum class WindowFrame { FixedSize, Resizable };
+enum class WindowModality { None, BlocksOtherWindows };
 enum class MessageIcon { Information, Warning };
 enum class ColumnAlignment { Left, Right };
 
-// Application-wide look: default GUI font, icon. Needs a QApplication.
+// Application-wide look: the icon. Needs a QApplication.
 void SetUpToolkit();
 
-// A top-level window with the given client size, centred on the screen.
+// A top-level window with the given client size, centred on the screen, in
+// the dialog font. A window that blocks the others takes all input, and
+// close requests of the others are dropped, until it is closed.
 bool OpenWindow(int window, std::string_view title, int clientWidth, int clientHeight,
-                WindowFrame frame);
+                WindowFrame frame, WindowModality modality = WindowModality::None);
 bool CreateControl(int window, const ControlSpec& description);
 void CloseWindow(int window);   // the window and all its controls
 void CloseAllWindows();         // highest window number first
@@ -71,7 +74,6 @@ void SetSliderRange(int control, int minimum, int maximum);
 void SetSliderPosition(int control, int position);
 int SliderPosition(int control);
 
-void EnableWindow(int window, bool enabled);
 void BringWindowToForeground(int window);
 int WindowClientWidth(int window);
 int WindowClientHeight(int window);

@@ -1,6 +1,7 @@
 #include "ChartPainter.h"
 
 #include "ChartFont.h"
+#include "DialogFont.h"
 #include "Utf8Text.h"
 
 #include <QFontMetrics>
@@ -93,8 +94,10 @@ RenderedChart RenderDebtChart(std::span<const float> remainingDebts, qreal devic
     chart.image.setDevicePixelRatio(devicePixelRatio);
 
     QPainter painter(&chart.image);
-    // The reserved width is measured in the surface's own default font, before
-    // the chart's font is selected.
+    // The reserved width is measured in the default font of a new surface,
+    // before the chart's font is selected: the program's dialog font, whatever
+    // the desktop's font is.
+    painter.setFont(DialogFont());
     const QFontMetrics surfaceFont = painter.fontMetrics();
     const QFontMetrics chartFont(ChartFont(), &chart.image);
     const auto widthIn = [](const QFontMetrics& font) {

@@ -76,24 +76,24 @@ void ShowAmortizationPlan()
         return;
     }
 
-    // The plan window is modal by hand: the main window takes no input meanwhile.
-    EnableWindow(MainWindowNumber, false);
     if (OpenPlanWindow() == 0) {
         SetUpPlanColumns();
         AppendPlanRows();
         RunPlanLoop();
         CloseWindow(PlanWindowNumber);
     }
-    EnableWindow(MainWindowNumber, true);
     BringWindowToForeground(MainWindowNumber);
 }
 
 int OpenPlanWindow()
 {
-    if (!OpenWindow(PlanWindowNumber, "Tilgungsplan", 473, 535, WindowFrame::Resizable))
+    // Modal: the main window takes no input and cannot be closed meanwhile,
+    // but keeps showing what it showed.
+    if (!OpenWindow(PlanWindowNumber, "Tilgungsplan", 473, 535, WindowFrame::Resizable,
+                    WindowModality::BlocksOtherWindows))
         return -1;
-    // The list starts 2 pixels wider than the client area; the first size
-    // event fits it.
+    // The list starts 2 pixels wider than the client area; the first real
+    // change of the window's size fits it.
     const ControlSpec planList{.number = PlanListNumber,
                                .kind = ControlKind::ReportList,
                                .x = 0,
