@@ -18,6 +18,7 @@ packages=(
   fonts-liberation                # a face with Arial's metrics
   libbenchmark-dev                # bench/
   xvfb xauth openbox xdotool      # end-to-end test on a real X server
+  x11-utils                       # xwininfo, xprop, xev: window places and frames
   locales                         # the German-locale test run
   clang libclang-rt-14-dev        # fuzzing with libFuzzer
 )

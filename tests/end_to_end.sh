@@ -1,39 +1,372 @@
 #!/usr/bin/env bash
-# The real binary on the real X11 platform: started under Xvfb with a small
-# window manager, closed with Alt+F4 as a user would, it must end with exit
-# code 0. Started with no display at all, it must say so in one line and
-# exit non-zero instead of aborting.
+# The real binary on a real X server (Xvfb) with a real window manager
+# (openbox), driven with xdotool as a user would drive it: what only a
+# desktop shows, such as frames, placement, modality, the title-bar close
+# button and real key presses. Screenshots are read back with screen_probe.
+#
+#   end_to_end.sh PROGRAM SCREEN_PROBE
+#
+# Every check starts a fresh instance of the program on one shared server.
+# The last line of output is "end-to-end: N passed, M failed"; the exit code
+# is non-zero when any check failed. Screenshots of a failed run are kept and
+# their folder is named.
 set -u
 program=$1
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+probe=$2
 
-message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$program" 2>&1 >/dev/null)
-status=$?
-if [ "$status" -eq 0 ] || [ "$status" -ge 124 ]; then
-  fail "without a display the exit code was $status"
-fi
-if [ "$(printf '%s\n' "$message" | wc -l)" -ne 1 ] || ! grep -q 'no display' <<<"$message"; then
-  fail "without a display stderr was: $message"
+# --- outside the X server: start one and run this script again on it -------
+if [ "${3:-}" != --on-display ]; then
+  log=$(mktemp)
+  env -u QT_QPA_PLATFORM timeout -k 5 150 xvfb-run -a -s '-screen 0 1024x768x24' \
+    bash "$0" "$program" "$probe" --on-display | tee "$log"
+  status=${PIPESTATUS[0]}
+  if ! grep -q '^end-to-end: ' "$log"; then
+    # The session died or hung; count what it got through and fail.
+    echo "FAIL: the X server session ended with status $status before the table was done"
+    echo "end-to-end: $(grep -c '^PASS' "$log") passed, $(($(grep -c '^FAIL' "$log") + 1)) failed"
+    status=1
+  fi
+  rm -f "$log"
+  exit "$status"
 fi
 
-session() {
-  openbox >/dev/null 2>&1 &
-  "$program" &
-  local pid=$!
-  local window
-  window=$(timeout 30 xdotool search --sync --name 'Tilgomat - Annuit') || { kill "$pid"; return 90; }
-  timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1
-  sleep 0.5
-  xdotool key alt+F4
-  timeout 30 tail --pid="$pid" -f /dev/null || { kill "$pid"; return 91; }
-  wait "$pid"
+# --- on the X server --------------------------------------------------------
+shots=$(mktemp -d "${TMPDIR:-/tmp}/tilgomat-e2e.XXXXXX")
+export XDG_RUNTIME_DIR=$shots/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pid=
+wm=
+
+stop_program() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+  fi
 }
-# xvfb-run's /bin/sh drops exported functions, so the session is handed over as text.
-env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1024x768x24' \
-  bash -c "$(declare -f session); program=$(printf '%q' "$program"); session"
-status=$?
-[ "$status" -eq 0 ] || fail "closing with Alt+F4 gave exit code $status"
+clean_up() {
+  stop_program
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+}
+trap clean_up EXIT
 
-if [ "$failures" -eq 0 ]; then echo "end-to-end: 2 passed, 0 failed"; exit 0; fi
-exit 1
+# waits up to $1 seconds for the command after it to succeed, polling fast
+wait_until() {
+  local tries=$(($1 * 20))
+  shift
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
+  done
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+openbox >/dev/null 2>&1 &
+wm=$!
+if ! wait_until 20 wm_running; then
+  echo "FAIL: openbox did not start"
+  echo "end-to-end: 0 passed, 1 failed"
+  exit 1
+fi
+
+now_ms() { local microseconds=${EPOCHREALTIME//[!0-9]/}; echo $((10#$microseconds / 1000)); }
+
+# the program's window whose title matches $1 (mapped or not), if it has one
+find_window() { xdotool search --all --pid "$pid" --name "$1" 2>/dev/null | head -n1; }
+# the same, but only once it is on screen
+find_shown_window() { xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n1; }
+window_shown() { [ -n "$(find_shown_window "$1")" ]; }
+
+main_title='^Tilgomat - Annuitätendarlehn Kalkulator$'
+plan_title='^Tilgungsplan$'
+
+# "X Y WIDTH HEIGHT" of a window's client area in screen coordinates; of the
+# whole screen for "-root"
+client_geometry() {
+  { [ "$1" = -root ] && xwininfo -root || xwininfo -id "$1"; } 2>/dev/null | awk '
+    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
+    END {print x, y, w, h}'
+}
+# "LEFT RIGHT TOP BOTTOM" of the frame the window manager put around it
+frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,; }
+
+# a screenshot of the whole screen, named $1 in the screenshot folder
+grab() { "$probe" grab "$shots/$1.png"; }
+# the rectangle X Y W H of screenshot $1 into picture $6
+crop() { "$probe" crop "$shots/$1.png" "$2" "$3" "$4" "$5" "$shots/$6.png"; }
+# how many pixels of pictures $1 and $2 differ
+differing() { "$probe" diff "$shots/$1.png" "$shots/$2.png"; }
+
+# Hover effects and tooltips must not change what a screenshot shows.
+park_pointer() { xdotool mousemove 0 0; }
+
+start_program() {
+  park_pointer
+  "$program" "$@" >>"$shots/program.log" 2>&1 &
+  pid=$!
+  wait_until 20 window_shown "$main_title" || { seen="the main window did not appear"; return 1; }
+  main_window=$(find_shown_window "$main_title")
+  sleep 0.3
+}
+
+# clicks "Tilgungsplan" and waits for the plan window
+open_plan() {
+  xdotool mousemove --window "$main_window" 400 60 click 1
+  wait_until 10 window_shown "$plan_title" || { seen="the plan window did not open"; return 1; }
+  plan_window=$(find_shown_window "$plan_title")
+  sleep 0.3
+}
+
+# moves the plan window right beside the main window, its title bar on screen,
+# so nothing of the main window is covered
+move_plan_aside() {
+  local x y width height
+  read -r x y width height <<<"$(client_geometry "$main_window")"
+  local plan_x=$((x + width + 10))
+  xdotool windowmove "$plan_window" "$plan_x" 40
+  # The window manager may put the frame or the client at that point.
+  wait_until 5 eval '[ "$(client_geometry "$plan_window" | cut -d" " -f1)" -ge "$plan_x" ]' \
+    || { seen="the plan window could not be moved aside"; return 1; }
+  sleep 0.3
+}
+
+# the window manager's frame around window $1
+frame_of() { xwininfo -id "$1" -tree | sed -n 's/^ *Parent window id: \([0-9a-fx]*\).*/\1/p'; }
+# the window manager's window under the pointer
+window_under_pointer() { xdotool getmouselocation | sed -n 's/.*window:\([0-9]*\).*/\1/p'; }
+
+# --- the checks: each leaves what it saw in $seen when it fails --------------
+
+check_no_display() {
+  local message status
+  message=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$program" 2>&1 >/dev/null)
+  status=$?
+  if [ "$status" -eq 0 ] || [ "$status" -ge 124 ]; then
+    seen="exit code $status"
+    return 1
+  fi
+  if [ "$(printf '%s\n' "$message" | wc -l)" -ne 1 ] || ! grep -q 'no display' <<<"$message"; then
+    seen="stderr was: $message"
+    return 1
+  fi
+}
+
+check_alt_f4_ends_program() {
+  start_program || return 1
+  timeout 10 xdotool windowactivate --sync "$main_window" >/dev/null 2>&1
+  xdotool key alt+F4
+  wait_until 20 eval '! kill -0 "$pid" 2>/dev/null' || { seen="the program still runs 20 s later"; return 1; }
+  wait "$pid"
+  local status=$?
+  pid=
+  [ "$status" -eq 0 ] || { seen="exit code $status"; return 1; }
+}
+
+# The main window's close button does nothing while the plan is open; only
+# the plan window's own close ends the plan, and then the main window works.
+check_main_close_button_during_plan() {
+  start_program || return 1
+  open_plan || return 1
+  move_plan_aside || return 1
+  local x y width height left right top bottom
+  read -r x y width height <<<"$(client_geometry "$main_window")"
+  read -r left right top bottom <<<"$(frame_extents "$main_window")"
+  # openbox puts the close button at the right end of the title bar, its
+  # centre 11 pixels in from the frame's right edge and 10 down from its top.
+  xdotool mousemove $((x + width + right - 1 - 11)) $((y - top + 10))
+  grab close-button
+  [ $(($(window_under_pointer))) = $(($(frame_of "$main_window"))) ] \
+    || { seen="the main window's close button is covered (see close-button.png)"; return 1; }
+  xdotool click 1
+  sleep 0.5
+  grab close-clicked
+  kill -0 "$pid" 2>/dev/null || { seen="the program ended"; return 1; }
+  window_shown "$plan_title" || { seen="the plan window closed (see close-clicked.png)"; return 1; }
+
+  timeout 10 xdotool windowactivate --sync "$plan_window" >/dev/null 2>&1
+  xdotool key alt+F4
+  wait_until 10 eval '! window_shown "$plan_title"' \
+    || { seen="Alt+F4 on the plan window left it open"; return 1; }
+  kill -0 "$pid" 2>/dev/null || { seen="closing the plan window ended the program"; return 1; }
+
+  sleep 0.3
+  grab before-typing
+  xdotool mousemove --window "$main_window" 70 55 click 1
+  xdotool key End 1
+  sleep 0.3
+  grab after-typing
+  crop before-typing $((x + 160)) $((y + 115)) 75 20 balance-before
+  crop after-typing $((x + 160)) $((y + 115)) 75 20 balance-after
+  [ "$(differing balance-before balance-after)" != 0 ] \
+    || { seen="typing a digit into the credit field left the remaining debt unchanged (see after-typing.png)"; return 1; }
+}
+
+# The plan changes nothing in the main window: its chart keeps its colours.
+check_chart_colours_during_plan() {
+  start_program || return 1
+  local x y width height blue_before blue_during
+  read -r x y width height <<<"$(client_geometry "$main_window")"
+  grab chart-before
+  blue_before=$("$probe" count "$shots/chart-before.png" $((x + 20)) $((y + 185)) 410 165 0 0 255)
+  open_plan || return 1
+  move_plan_aside || return 1
+  grab chart-during
+  blue_during=$("$probe" count "$shots/chart-during.png" $((x + 20)) $((y + 185)) 410 165 0 0 255)
+  if [ "$blue_before" = 0 ] || [ "$blue_during" != "$blue_before" ]; then
+    seen="pure blue chart pixels: $blue_before before the plan, $blue_during with it open (see chart-during.png)"
+    return 1
+  fi
+}
+
+# Tab and Shift+Tab keep the focus on the plan list, its only tab stop, and
+# never move its current row or selection.
+check_tab_in_plan_list() {
+  start_program || return 1
+  open_plan || return 1
+  local x y width height
+  read -r x y width height <<<"$(client_geometry "$plan_window")"
+  # The middle of the third row's "Restschuld" cell, the last column.
+  xdotool mousemove --window "$plan_window" 400 53 click 1
+  sleep 0.3
+  grab list-selected
+  xdotool key Tab shift+Tab
+  sleep 0.3
+  grab list-tab-back
+  xdotool key Tab
+  sleep 0.3
+  grab list-tab
+  crop list-selected "$x" "$y" "$width" "$height" list-selected-area
+  crop list-tab-back "$x" "$y" "$width" "$height" list-tab-back-area
+  crop list-tab "$x" "$y" "$width" "$height" list-tab-area
+  local after_both after_tab
+  after_both=$(differing list-selected-area list-tab-back-area)
+  after_tab=$(differing list-selected-area list-tab-area)
+  if [ "$after_both" != 0 ] || [ "$after_tab" != 0 ]; then
+    seen="list pixels changed: $after_both after Tab and Shift+Tab, $after_tab after one more Tab (see list-tab.png)"
+    return 1
+  fi
+}
+
+# Prints the positions that the frame of window $1 took from its mapping
+# on, in order, as client positions: read from the structure events of the
+# screen's top-level windows that xev logged into file $2. A window placed
+# after it was mapped shows more than one.
+positions_while_mapped() {
+  local client left top
+  client=$(printf '0x%x' "$1")
+  read -r left _ top _ <<<"$(frame_extents "$1")"
+  awk -v client="$client" -v left="$left" -v top="$top" '
+    function field(name) { return match($0, name " 0x[0-9a-f]+") ? substr($0, RSTART + length(name) + 1, RLENGTH - length(name) - 1) : "" }
+    function position() { return match($0, /\(-?[0-9]+,-?[0-9]+\)/) ? substr($0, RSTART + 1, RLENGTH - 2) : "" }
+    /^[A-Za-z]+ event,/ { type = $1; next }
+    type == "CreateNotify" && position() != "" { at[field("window")] = position() }
+    type == "ReparentNotify" && field("parent") != "" { if (field("window") == client) frame = field("parent") }
+    type == "ConfigureNotify" && position() != "" {
+      window = field("window"); at[window] = position()
+      if (window == frame && mapped && at[window] != shown) { shown = at[window]; report(shown) }
+    }
+    type == "MapNotify" && field("window") == frame && frame != "" && !mapped { mapped = 1; shown = at[frame]; report(shown) }
+    function report(where) { split(where, xy, ","); printf "%d,%d ", xy[1] + left, xy[2] + top }
+  ' "$2"
+}
+
+# Prints nothing when window $1, shown at the client positions $2, sits
+# centred by its outer size on the screen, otherwise what is wrong.
+placement_error() {
+  local window=$1 positions=$2
+  local x y width height left right top bottom screen_width screen_height
+  read -r x y width height <<<"$(client_geometry "$window")"
+  read -r left right top bottom <<<"$(frame_extents "$window")"
+  read -r _ _ screen_width screen_height <<<"$(client_geometry -root)"
+  local want_x=$((screen_width / 2 - (width + left + right) / 2 + left))
+  local want_y=$((screen_height / 2 - (height + top + bottom) / 2 + top))
+  set -- $positions
+  if [ $# -eq 0 ]; then
+    echo "its frame was never seen mapped"
+  elif [ $# -ne 1 ]; then
+    echo "moved after it was shown, client at ${positions% }, centred would be $want_x,$want_y (frame $left $right $top $bottom)"
+  elif [ $(((x - want_x) ** 2)) -gt 1 ] || [ $(((y - want_y) ** 2)) -gt 1 ]; then
+    echo "client at $x,$y, centred would be $want_x,$want_y (frame $left $right $top $bottom)"
+  fi
+}
+
+# Both windows appear centred by their outer size, frame included, and do
+# not move once they are on screen.
+check_centred_placement() {
+  local events=$shots/window-events.log
+  xev -root -event substructure -event property >"$events" 2>&1 &
+  local watcher=$!
+  # xev listens once it reports a change of a property of the screen.
+  wait_until 5 eval 'xprop -root -f TILGOMAT_MARK 32c -set TILGOMAT_MARK 1; grep -q TILGOMAT_MARK "$events"' \
+    || { seen="xev did not start"; kill "$watcher"; return 1; }
+  xprop -root -remove TILGOMAT_MARK
+  start_program || { kill "$watcher"; return 1; }
+  open_plan || { kill "$watcher"; return 1; }
+  kill "$watcher"
+  wait "$watcher" 2>/dev/null
+  local main_error plan_error
+  main_error=$(placement_error "$main_window" "$(positions_while_mapped "$main_window" "$events")")
+  plan_error=$(placement_error "$plan_window" "$(positions_while_mapped "$plan_window" "$events")")
+  if [ -n "$main_error$plan_error" ]; then
+    seen="main window: ${main_error:-ok}; plan window: ${plan_error:-ok}"
+    return 1
+  fi
+}
+
+# Command-line arguments change nothing, not even Qt's own options.
+check_arguments_ignored() {
+  local plain_x plain_y mirrored_x mirrored_y width height
+  start_program || return 1
+  read -r plain_x plain_y width height <<<"$(client_geometry "$main_window")"
+  grab plain
+  stop_program
+  start_program -reverse -style windows || return 1
+  read -r mirrored_x mirrored_y width height <<<"$(client_geometry "$main_window")"
+  grab with-arguments
+  if [ "$plain_x,$plain_y" != "$mirrored_x,$mirrored_y" ]; then
+    seen="main window at $mirrored_x,$mirrored_y with arguments, at $plain_x,$plain_y without"
+    return 1
+  fi
+  crop plain "$plain_x" "$plain_y" 450 365 plain-area
+  crop with-arguments "$mirrored_x" "$mirrored_y" 450 365 with-arguments-area
+  local changed
+  changed=$(differing plain-area with-arguments-area)
+  [ "$changed" = 0 ] \
+    || { seen="$changed pixels of the main window differ (see with-arguments.png)"; return 1; }
+}
+
+# --- the table ---------------------------------------------------------------
+checks=(
+  "without a display: one line on stderr, non-zero exit:check_no_display"
+  "Alt+F4 on the main window ends the program with exit code 0:check_alt_f4_ends_program"
+  "main window's close button does nothing while the plan is open:check_main_close_button_during_plan"
+  "chart keeps its colours while the plan is open:check_chart_colours_during_plan"
+  "Tab and Shift+Tab leave the plan list's row and selection:check_tab_in_plan_list"
+  "both windows centred with their frames, no move once shown:check_centred_placement"
+  "-reverse -style windows change nothing:check_arguments_ignored"
+)
+passed=0
+failed=0
+for entry in "${checks[@]}"; do
+  name=${entry%:*}
+  seen=
+  started=$(now_ms)
+  if "${entry##*:}"; then
+    echo "PASS: $name ($(($(now_ms) - started)) ms)"
+    passed=$((passed + 1))
+  else
+    echo "FAIL: $name: ${seen:-no details}"
+    failed=$((failed + 1))
+  fi
+  stop_program
+done
+
+if [ "$failed" -eq 0 ]; then
+  rm -rf "$shots"
+else
+  echo "Screenshots and the program's output are in $shots"
+fi
+echo "end-to-end: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
