@@ -136,6 +136,9 @@ void ResultTextsTest::balanceFields_data()
                               << QByteArray("61860.78 2860.78 6000.00");
     QTest::newRow("growing debt") << QByteArray("65000") << QByteArray("1200") << 10 << 120
                                   << QByteArray("86734.67 33734.72 12000.00");
+    QTest::newRow("payment -3: paid 0.00, no minus zero")
+        << QByteArray("65000") << QByteArray("-3") << 10 << 120
+        << QByteArray("101892.38 36862.35 0.00");
     QTest::newRow("three months update") << QByteArray("1000") << QByteArray("4800") << 10 << 3
                                          << QByteArray("0.00 6.79 1007.00");
     QTest::newRow("two months keep") << QByteArray("65000") << QByteArray("480000") << 10 << 2

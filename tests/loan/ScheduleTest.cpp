@@ -5,8 +5,6 @@
 
 #include <QtTest/QTest>
 
-#include <bit>
-#include <cstdint>
 #include <string>
 
 using namespace tilgomat;
@@ -208,6 +206,8 @@ void ScheduleTest::entryValue_data()
     row("2400 summary: debt grown", "65000", "2400", false, 120, "remainingDebt", 71614.890625f);
     row("2400 plan: debt above the credit kept", "65000", "2400", true, 1, "remainingDebt",
         65043.75f);
+    // A whole number of euros has no sign of its own: -0.25 a month rounds to 0.
+    row("payment -3: paid to date 0, not -0", "65000", "-3", false, 120, "paidToDate", 0.0f);
     // Paid to date passes 2147483647 in month 22 and stays exact: 1e8 a month.
     row("paid to date beyond 32 bits", "1e10", "1.2e9", false, 120, "paidToDate", 1.2e10f);
 }
@@ -286,8 +286,7 @@ void ScheduleTest::buildTakesStepMonthsSteps()
         const ScheduleEntry stepped = StepMonth(balance, monthlyPayment, parameters.interestPercent);
         for (const char* name : fieldNames) {
             const auto member = FieldNamed(name);
-            if (std::bit_cast<std::uint32_t>(stepped.*member)
-                != std::bit_cast<std::uint32_t>(schedule[index].*member))
+            if (!SameFloatBits(stepped.*member, schedule[index].*member))
                 QFAIL(qPrintable(QString("month %1, %2: %3 stepped, %4 built")
                                      .arg(index + 1)
                                      .arg(name)
