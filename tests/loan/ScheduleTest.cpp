@@ -53,8 +53,8 @@ private slots:
     void entryValue();
     void slowestFallingPlan_data();
     void slowestFallingPlan();
-    void buildTakesStepMonthsSteps_data();
-    void buildTakesStepMonthsSteps();
+    void buildRepeatsStepMonth_data();
+    void buildRepeatsStepMonth();
     void rebuildReusesStorage();
 };
 
@@ -259,7 +259,7 @@ void ScheduleTest::slowestFallingPlan()
 // The benchmark measures the build against a bare loop of StepMonth, so
 // the build must be exactly that loop: the same entries, bit for bit, and
 // the balance it hands on ending where the build stopped.
-void ScheduleTest::buildTakesStepMonthsSteps_data()
+void ScheduleTest::buildRepeatsStepMonth_data()
 {
     QTest::addColumn<QByteArray>("credit");
     QTest::addColumn<QByteArray>("yearlyPayment");
@@ -270,7 +270,7 @@ void ScheduleTest::buildTakesStepMonthsSteps_data()
     QTest::newRow("paid to date beyond 32 bits") << QByteArray("1e10") << QByteArray("1.2e9");
 }
 
-void ScheduleTest::buildTakesStepMonthsSteps()
+void ScheduleTest::buildRepeatsStepMonth()
 {
     QFETCH(QByteArray, credit);
     QFETCH(QByteArray, yearlyPayment);
