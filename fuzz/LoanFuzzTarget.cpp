@@ -5,28 +5,29 @@
 //
 // Input: two bytes choose the interest position, one the years, and the rest
 // is "<credit text>\n<yearly payment text>".
-#include "AnnuityFormulas.h"
-#include "ChartGeometry.h"
-#include "LoanParameters.h"
-#include "NumberText.h"
-#include "Schedule.h"
+#include "loan/AnnuityFormulas.h"
+#include "loan/ChartGeometry.h"
+#include "loan/LoanParameters.h"
+#include "loan/NumberText.h"
+#include "loan/ResultTexts.h"
+#include "loan/Schedule.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-LoanInputs fuzzInputs;
-
-LoanInputs FuzzInputs()
-{
-    return fuzzInputs;
-}
+using namespace tilgomat;
 
 [[noreturn]] void Fail(const char* what, const std::string& detail)
 {
@@ -34,20 +35,24 @@ LoanInputs FuzzInputs()
     std::abort();
 }
 
+bool IsDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char character) {
+        return character >= '0' && character <= '9';
+    });
+}
+
+// An amount as the program shows it: an optional minus, the whole euros and
+// two decimals, or an infinity.
 bool IsAmountText(std::string_view text)
 {
     if (text == "inf" || text == "-inf")
         return true;
-    if (!text.empty() && text.front() == '-')
+    if (text.starts_with('-'))
         text.remove_prefix(1);
     const std::size_t point = text.find('.');
-    if (point == 0 || point == std::string_view::npos || text.size() - point != 3)
-        return false;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (index != point && (text[index] < '0' || text[index] > '9'))
-            return false;
-    }
-    return true;
+    return point != std::string_view::npos && IsDigits(text.substr(0, point))
+        && text.size() - point == 3 && IsDigits(text.substr(point + 1));
 }
 
 // A rounded whole number as the labels show it: no "-0", no leading zeros.
@@ -57,85 +62,208 @@ bool IsWholeNumberText(std::string_view text)
         return true;
     if (text == "-0")
         return false;
-    if (!text.empty() && text.front() == '-')
+    if (text.starts_with('-'))
         text.remove_prefix(1);
-    if (text.empty() || (text.size() > 1 && text.front() == '0'))
-        return false;
-    for (const char character : text) {
-        if (character < '0' || character > '9')
-            return false;
-    }
-    return true;
+    return IsDigits(text) && (text.size() == 1 || text.front() != '0');
 }
 
-void CheckAmount(const char* what, float value)
+void CheckAmountText(const char* what, const std::string& text)
 {
-    const std::string text = FormatReal(value, 2);
     if (!IsAmountText(text))
         Fail(what, text);
 }
 
-int FixedWidth(std::string_view text)
+void CheckAmount(const char* what, float value)
 {
-    return 6 * static_cast<int>(text.size());
+    CheckAmountText(what, FormatReal(value, 2));
 }
 
-void CheckSummary()
+// The part of text between prefix and suffix, if it has both.
+std::optional<std::string_view> Between(std::string_view text, std::string_view prefix,
+                                        std::string_view suffix)
 {
-    BuildSchedule(false);
-    if (schedule.monthCount != schedule.EntryCount()
-        || schedule.monthCount > loanParameters.fixedYears * 12)
-        Fail("summary month count", std::to_string(schedule.monthCount));
-    const std::string monthlyRate =
-        FormatWholeNumber(static_cast<double>(loanParameters.annualRate) / 12.0);
-    if (!IsWholeNumberText(monthlyRate))
-        Fail("monthly rate label", monthlyRate);
-    if (schedule.monthCount <= 2)
-        return;
+    if (text.size() < prefix.size() + suffix.size() || !text.starts_with(prefix)
+        || !text.ends_with(suffix))
+        return std::nullopt;
+    return text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+}
 
-    schedule.SelectLast();
-    const ScheduleEntry& lastMonth = schedule.Current();
-    CheckAmount("remaining debt", lastMonth.remainingDebt);
-    CheckAmount("interest to date", lastMonth.interestToDate);
-    CheckAmount("paid to date", lastMonth.paidToDate);
+bool SameBits(const ScheduleEntry& first, const ScheduleEntry& second)
+{
+    return std::bit_cast<std::array<std::uint32_t, 7>>(first)
+        == std::bit_cast<std::array<std::uint32_t, 7>>(second);
+}
 
+LoanInputs InputsFrom(const std::uint8_t* data, std::size_t size)
+{
+    LoanInputs inputs;
+    const int interestChoice = (data[0] << 8) | data[1];
+    inputs.interestPosition = 10 + interestChoice % 1491;
+    inputs.yearsPosition = 1 + data[2] % 50;
+    const std::string_view texts(reinterpret_cast<const char*>(data + 3), size - 3);
+    const std::size_t split = texts.find('\n');
+    inputs.creditText = std::string(texts.substr(0, split));
+    if (split != std::string_view::npos)
+        inputs.yearlyPaymentText = std::string(texts.substr(split + 1));
+    return inputs;
+}
+
+// Change detection compares readings: one that differed from itself would
+// refresh the window after every event.
+LoanParameters CheckedReading(const LoanInputs& inputs)
+{
+    const LoanParameters parameters = ParseLoanInputs(inputs);
+    if (!(ParseLoanInputs(inputs) == parameters))
+        Fail("a reading differs from itself", inputs.creditText + " / " + inputs.yearlyPaymentText);
+    return parameters;
+}
+
+void CheckCaptions(const LoanParameters& parameters)
+{
+    const ParameterCaptions captions = MakeParameterCaptions(parameters);
+    const auto interest = Between(captions.interest, "Nominal Zins: ", "%");
+    if (!interest || !IsAmountText(*interest))
+        Fail("interest caption", captions.interest);
+    const auto years = Between(captions.fixedYears, "Zinsfestschr. ", " Jahre");
+    const auto balanceYears = Between(captions.balanceFrame, "Bilanz nach: ", " Jahren");
+    if (!years || !IsWholeNumberText(*years) || balanceYears != years)
+        Fail("years captions", captions.fixedYears + " / " + captions.balanceFrame);
+}
+
+// Different widths for the two fonts, as on a real surface.
+int SurfaceFontWidth(std::string_view text)
+{
+    return 7 * static_cast<int>(text.size());
+}
+
+int ChartFontWidth(std::string_view text)
+{
+    return 5 * static_cast<int>(text.size());
+}
+
+std::string Point(int x, int y)
+{
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+// The frame of reference comes from the layout itself: the background fills
+// the image, the time axis crosses it, and the first blue line starts at the
+// origin, where month 0 and the scale maximum would lie.
+void CheckChart(const Schedule& summary)
+{
     std::vector<float> remainingDebts;
-    for (int index = 0; index < schedule.EntryCount(); ++index)
-        remainingDebts.push_back(schedule.Entry(index).remainingDebt);
-    const ChartLayout layout = LayOutDebtChart(remainingDebts, FixedWidth, FixedWidth);
-    // Months run from x = 10 to about 420 minus the reserved width (a narrow
-    // scale label lets the last point reach past the right edge, where the
-    // image clips it); debts from y = 10 (the scale maximum) to the axis.
-    constexpr int axisY = ChartHeight - 20;
+    for (const ScheduleEntry& month : summary)
+        remainingDebts.push_back(month.remainingDebt);
+    const ChartLayout layout = LayOutDebtChart(remainingDebts, SurfaceFontWidth, ChartFontWidth);
+
+    const auto* background = layout.operations.size() >= 2
+        ? std::get_if<ChartFill>(&layout.operations[0]) : nullptr;
+    const auto* axis = layout.operations.size() >= 2
+        ? std::get_if<ChartLine>(&layout.operations[1]) : nullptr;
+    if (!background || *background != ChartFill{0, 0, ChartWidth, ChartHeight, ChartColour::White})
+        Fail("chart background", "not the whole image");
+    if (!axis || axis->x1 != 0 || axis->x2 != ChartWidth || axis->y1 != axis->y2 || axis->y1 <= 0
+        || axis->y1 >= ChartHeight)
+        Fail("time axis", "not across the image");
+    const int axisY = axis->y1;
+
+    if (layout.months.empty()) {
+        if (std::isfinite(layout.scaleMaximum) && std::isfinite(layout.yScale))
+            Fail("chart without points", FormatReal(layout.scaleMaximum, 2));
+        return;
+    }
+    if (layout.months.front().month != 1
+        || layout.months.back().month != static_cast<int>(summary.size()))
+        Fail("plotted months", std::to_string(layout.months.front().month) + " to "
+                                   + std::to_string(layout.months.back().month));
+
+    const auto firstLine = std::find_if(layout.operations.begin(), layout.operations.end(),
+                                        [](const ChartOperation& operation) {
+                                            const auto* line = std::get_if<ChartLine>(&operation);
+                                            return line && line->colour == ChartColour::Blue;
+                                        });
+    if (firstLine == layout.operations.end())
+        Fail("chart line", "none");
+    const int originX = std::get<ChartLine>(*firstLine).x1;
+    const int originY = std::get<ChartLine>(*firstLine).y1;
+    if (originX < 0 || originX >= ChartWidth || originY < 0 || originY >= axisY)
+        Fail("chart origin off the image", Point(originX, originY));
+
+    // The months run from left to right over the width left of the scale
+    // label, shifted by the origin: a label narrower than the origin's margin
+    // lets the last point reach past the right edge, where the image clips
+    // it. Months closer than a pixel share an x. The summary's debts lie
+    // between 0 (on the axis) and the scale maximum (at the origin's height).
+    const int lastX = ChartWidth - layout.reservedWidth + originX;
+    int previousX = originX;
     for (const PlottedMonth& point : layout.months) {
-        if (point.x < 10 || point.x > ChartWidth + 10 || point.y < 10 || point.y > axisY)
-            Fail("chart point off the image",
-                 std::to_string(point.x) + "," + std::to_string(point.y));
-        if (!point.label.empty() && !IsWholeNumberText(point.label))
+        if (point.x < previousX || point.x > lastX || point.y < originY || point.y > axisY)
+            Fail("chart point off the image", Point(point.x, point.y));
+        if (!IsWholeNumberText(point.label))
             Fail("chart label", point.label);
+        previousX = point.x;
     }
 }
 
-void CheckPlan()
+void CheckResultTexts(const LoanParameters& parameters, const Schedule& summary)
+{
+    const ResultTexts texts = MakeResultTexts(parameters, summary);
+    const auto monthly = Between(texts.monthlyPayment, "(=", " €/Monat)");
+    if (!monthly || !IsWholeNumberText(*monthly))
+        Fail("monthly payment label", texts.monthlyPayment);
+    // Without new balance texts the fields and the chart keep what they showed.
+    if (!texts.balance)
+        return;
+    for (const std::string* field : {&texts.balance->remainingDebt,
+                                     &texts.balance->interestToDate, &texts.balance->paidToDate}) {
+        CheckAmountText("balance field", *field);
+        if (*field == "-0.00")
+            Fail("balance field", *field);
+    }
+    CheckChart(summary);
+}
+
+// Both modes take the same months: the plan is the summary carried on.
+void CheckModesAgree(const Schedule& summary, const Schedule& plan, bool paidOff,
+                     std::int32_t fixedYears)
+{
+    const std::size_t shared = std::min(summary.size(), plan.size());
+    for (std::size_t index = 0; index < shared; ++index) {
+        if (!SameBits(summary[index], plan[index]))
+            Fail("summary and plan differ in month", std::to_string(index + 1));
+    }
+    const std::size_t expected = std::min(plan.size(), static_cast<std::size_t>(fixedYears) * 12);
+    if (paidOff ? summary.size() != expected : summary.size() < expected)
+        Fail("summary length", std::to_string(summary.size()) + " months beside a plan of "
+                                   + std::to_string(plan.size()));
+}
+
+void CheckPlan(const Schedule& plan, bool paidOff)
 {
     // The longest plan any input gives runs a little over ninety thousand months.
-    constexpr int longestPlan = 200000;
-    const bool paidOff = BuildSchedule(true);
-    if (schedule.monthCount != schedule.EntryCount() || schedule.monthCount > longestPlan)
-        Fail("plan month count", std::to_string(schedule.monthCount));
-    if (!paidOff)
+    constexpr std::size_t longestPlan = 200000;
+    if (plan.size() > longestPlan)
+        Fail("plan month count", std::to_string(plan.size()));
+    if (!paidOff) {
+        // Stopped at the first month that does not lower the debt.
+        if (plan.empty() || plan.back().remainingDebt < plan.back().debtAtStart)
+            Fail("failed plan", std::to_string(plan.size()) + " months");
         return;
-    for (int index = 0; index < schedule.EntryCount(); ++index) {
-        const ScheduleEntry& month = schedule.Entry(index);
+    }
+    for (const ScheduleEntry& month : plan) {
+        if (!(month.remainingDebt < month.debtAtStart))
+            Fail("plan month without progress", FormatReal(month.remainingDebt, 2));
         for (const float amount : {month.debtAtStart, month.payment, month.principal,
-                                   month.interest, month.interestToDate, month.remainingDebt})
-            CheckAmount("plan amount", amount);
+                                   month.interest, month.interestToDate, month.remainingDebt,
+                                   month.paidToDate}) {
+            const std::string text = FormatReal(amount, 2);
+            CheckAmountText("plan amount", text);
+            if (text.starts_with('-'))
+                Fail("negative amount in a plan that pays off", text);
+        }
     }
-    if (schedule.monthCount > 0) {
-        const float finalDebt = schedule.Entry(schedule.monthCount - 1).remainingDebt;
-        if (finalDebt != 0)
-            Fail("plan does not end paid off", FormatReal(finalDebt, 2));
-    }
+    if (!plan.empty() && std::bit_cast<std::uint32_t>(plan.back().remainingDebt) != 0)
+        Fail("plan does not end paid off", FormatReal(plan.back().remainingDebt, 2));
 }
 
 } // namespace
@@ -144,20 +272,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 3)
         return 0;
-    const int interestChoice = (data[0] << 8) | data[1];
-    fuzzInputs.interestPosition = 10 + interestChoice % 1491;
-    fuzzInputs.yearsPosition = 1 + data[2] % 50;
-    const std::string_view texts(reinterpret_cast<const char*>(data + 3), size - 3);
-    const std::size_t split = texts.find('\n');
-    fuzzInputs.creditText = std::string(texts.substr(0, split));
-    fuzzInputs.annualRateText =
-        split == std::string_view::npos ? std::string() : std::string(texts.substr(split + 1));
+    const LoanParameters parameters = CheckedReading(InputsFrom(data, size));
+    CheckCaptions(parameters);
 
-    SetLoanInputSource(FuzzInputs);
-    ResetLoanParameters();
-    CheckSummary();
-    CheckAmount("required rate", static_cast<float>(RequiredAnnualRate()));
-    CheckAmount("maximum credit", static_cast<float>(MaximumCredit()));
-    CheckPlan();
+    Schedule summary;
+    if (!BuildSchedule(parameters, ScheduleMode::Summary, summary)
+        || summary.size() > static_cast<std::size_t>(parameters.fixedYears) * 12)
+        Fail("summary", std::to_string(summary.size()) + " months");
+    CheckResultTexts(parameters, summary);
+
+    CheckAmount("required yearly payment", static_cast<float>(RequiredYearlyPayment(parameters)));
+    CheckAmount("maximum credit", static_cast<float>(MaximumCredit(parameters)));
+
+    Schedule plan;
+    const bool paidOff = BuildSchedule(parameters, ScheduleMode::Plan, plan);
+    CheckPlan(plan, paidOff);
+    CheckModesAgree(summary, plan, paidOff, parameters.fixedYears);
     return 0;
 }

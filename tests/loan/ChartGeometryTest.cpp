@@ -1,15 +1,17 @@
 // The chart's layout for schedules built from real inputs and for month lists
 // made by hand, measured with fixed character widths so that no font enters.
-#include "ChartGeometry.h"
 #include "ExactFloat.h"
-#include "FakeLoanInputs.h"
-#include "Schedule.h"
+#include "loan/ChartGeometry.h"
+#include "loan/LoanParameters.h"
+#include "loan/Schedule.h"
 
 #include <QtTest/QtTest>
 
 #include <cmath>
 #include <limits>
 #include <vector>
+
+using namespace tilgomat;
 
 namespace {
 
@@ -29,13 +31,14 @@ ChartLayout LayOut(const std::vector<float>& remainingDebts)
     return LayOutDebtChart(remainingDebts, SurfaceFontWidth, ChartFontWidth);
 }
 
-std::vector<float> ScheduledDebts(const char* credit, const char* annualRate, int years)
+std::vector<float> ScheduledDebts(const char* credit, const char* yearlyPayment, int years)
 {
-    UseFakeLoanInputs({credit, annualRate, 450, years});
-    BuildSchedule(false);
+    Schedule summary;
+    BuildSchedule(ParseLoanInputs({credit, yearlyPayment, 450, years}), ScheduleMode::Summary,
+                  summary);
     std::vector<float> debts;
-    for (int index = 0; index < schedule.EntryCount(); ++index)
-        debts.push_back(schedule.Entry(index).remainingDebt);
+    for (const ScheduleEntry& month : summary)
+        debts.push_back(month.remainingDebt);
     return debts;
 }
 

@@ -2,6 +2,8 @@
 // Float comparisons whose failure message shows both values as hexfloat and
 // as exact decimal, so a one-ulp difference is visible at a glance.
 #include <QtTest/QTest>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -12,9 +14,11 @@ inline std::string ExactFloatText(double value)
     return buffer;
 }
 
+// Bit for bit, so that -0 differs from 0; any two NaNs count as the same.
 inline bool SameFloatBits(float actual, float expected)
 {
-    return actual == expected || (actual != actual && expected != expected);
+    return std::bit_cast<std::uint32_t>(actual) == std::bit_cast<std::uint32_t>(expected)
+        || (actual != actual && expected != expected);
 }
 
 #define COMPARE_EXACT_FLOAT(actual, expected)                                              \

@@ -2,7 +2,7 @@
 // runs under a German locale: the helpers must give the same texts and
 // numbers there, while the C library's own printf/strtod would not.
 #include "ExactFloat.h"
-#include "NumberText.h"
+#include "loan/NumberText.h"
 
 #include <QtTest/QTest>
 
@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+using namespace tilgomat;
 
 namespace {
 

@@ -1,20 +1,25 @@
-// The month-by-month build, bit for bit, and the schedule's cursor.
+// The month-by-month build, bit for bit.
 #include "ExactFloat.h"
-#include "FakeLoanInputs.h"
-#include "Schedule.h"
+#include "loan/LoanParameters.h"
+#include "loan/Schedule.h"
 
 #include <QtTest/QTest>
 
 #include <string>
 
+using namespace tilgomat;
+
 namespace {
 
-LoanInputs Inputs(const QByteArray& credit, const QByteArray& annualRate)
+const LoanInputs startUpInputs{"65000", "6000", 450, 10};
+
+// The start-up inputs with the two amounts replaced.
+LoanParameters Parameters(const QByteArray& credit, const QByteArray& yearlyPayment)
 {
-    LoanInputs inputs = InitialLoanInputs();
+    LoanInputs inputs = startUpInputs;
     inputs.creditText = credit.toStdString();
-    inputs.annualRateText = annualRate.toStdString();
-    return inputs;
+    inputs.yearlyPaymentText = yearlyPayment.toStdString();
+    return ParseLoanInputs(inputs);
 }
 
 float ScheduleEntry::*FieldNamed(const QByteArray& name)
@@ -29,7 +34,12 @@ float ScheduleEntry::*FieldNamed(const QByteArray& name)
     return nullptr;
 }
 
+constexpr const char* fieldNames[] = {"debtAtStart",    "payment",       "principal", "interest",
+                                      "interestToDate", "remainingDebt", "paidToDate"};
+
 } // namespace
+
+Q_DECLARE_METATYPE(tilgomat::ScheduleMode)
 
 class ScheduleTest : public QObject {
     Q_OBJECT
@@ -43,16 +53,14 @@ private slots:
     void entryValue();
     void slowestFallingPlan_data();
     void slowestFallingPlan();
-    void cursorAfterBuild_data();
-    void cursorAfterBuild();
-    void emptyScheduleHasNoCurrentEntry();
-    void addEntryInsertsAfterCurrent();
+    void buildRepeatsStepMonth_data();
+    void buildRepeatsStepMonth();
     void rebuildReusesStorage();
 };
 
 void ScheduleTest::workedExample_data()
 {
-    QTest::addColumn<bool>("planMode");
+    QTest::addColumn<ScheduleMode>("mode");
     QTest::addColumn<int>("month");
     QTest::addColumn<float>("debtAtStart");
     QTest::addColumn<float>("interest");
@@ -62,26 +70,26 @@ void ScheduleTest::workedExample_data()
     QTest::addColumn<float>("interestToDate");
     QTest::addColumn<float>("paidToDate");
 
-    for (const bool planMode : {false, true}) {
-        const char* mode = planMode ? "plan" : "summary";
-        QTest::addRow("%s, month 1", mode)
-            << planMode << 1 << 65000.0f << 243.75f << 500.0f << 256.25f << 64743.75f << 243.75f
+    for (const ScheduleMode mode : {ScheduleMode::Summary, ScheduleMode::Plan}) {
+        const char* name = mode == ScheduleMode::Plan ? "plan" : "summary";
+        QTest::addRow("%s, month 1", name)
+            << mode << 1 << 65000.0f << 243.75f << 500.0f << 256.25f << 64743.75f << 243.75f
             << 500.0f;
-        QTest::addRow("%s, month 2", mode)
-            << planMode << 2 << 64743.75f << 242.7890625f << 500.0f << 257.2109375f
+        QTest::addRow("%s, month 2", name)
+            << mode << 2 << 64743.75f << 242.7890625f << 500.0f << 257.2109375f
             << 64486.5390625f << 486.5390625f << 1000.0f;
-        QTest::addRow("%s, month 120", mode)
-            << planMode << 120 << 26655.5546875f << 99.9583282470703125f << 500.0f
+        QTest::addRow("%s, month 120", name)
+            << mode << 120 << 26655.5546875f << 99.9583282470703125f << 500.0f
             << 400.04168701171875f << 26255.513671875f << 21255.498046875f << 60000.0f;
     }
     QTest::newRow("plan, month 179")
-        << true << 179 << 293.440185546875f << 1.1004006862640380859375f
+        << ScheduleMode::Plan << 179 << 293.440185546875f << 1.1004006862640380859375f
         << 294.54058837890625f << 293.440185546875f << 0.0f << 24294.525390625f << 89295.0f;
 }
 
 void ScheduleTest::workedExample()
 {
-    QFETCH(bool, planMode);
+    QFETCH(ScheduleMode, mode);
     QFETCH(int, month);
     QFETCH(float, debtAtStart);
     QFETCH(float, interest);
@@ -91,10 +99,10 @@ void ScheduleTest::workedExample()
     QFETCH(float, interestToDate);
     QFETCH(float, paidToDate);
 
-    UseFakeLoanInputs(InitialLoanInputs());
-    QVERIFY(BuildSchedule(planMode));
-    QCOMPARE(schedule.monthCount, planMode ? 179 : 120);
-    const ScheduleEntry& entry = schedule.Entry(month - 1);
+    Schedule schedule;
+    QVERIFY(BuildSchedule(ParseLoanInputs(startUpInputs), mode, schedule));
+    QCOMPARE(std::ssize(schedule), mode == ScheduleMode::Plan ? 179 : 120);
+    const ScheduleEntry& entry = schedule[static_cast<std::size_t>(month - 1)];
     COMPARE_EXACT_FLOAT(entry.debtAtStart, debtAtStart);
     COMPARE_EXACT_FLOAT(entry.interest, interest);
     COMPARE_EXACT_FLOAT(entry.payment, payment);
@@ -107,71 +115,74 @@ void ScheduleTest::workedExample()
 void ScheduleTest::outcome_data()
 {
     QTest::addColumn<QByteArray>("credit");
-    QTest::addColumn<QByteArray>("annualRate");
-    QTest::addColumn<bool>("planMode");
+    QTest::addColumn<QByteArray>("yearlyPayment");
+    QTest::addColumn<ScheduleMode>("mode");
     QTest::addColumn<bool>("result");
     QTest::addColumn<int>("months");
 
+    const ScheduleMode summary = ScheduleMode::Summary;
+    const ScheduleMode plan = ScheduleMode::Plan;
+
     QTest::newRow("500: payment equals the debt") << QByteArray("500") << QByteArray("6000")
-                                                  << false << true << 2;
+                                                  << summary << true << 2;
     QTest::newRow("500: payment exceeds the debt") << QByteArray("500") << QByteArray("6002.4")
-                                                   << false << true << 1;
-    QTest::newRow("10000: paid off early") << QByteArray("10000") << QByteArray("6000") << false
+                                                   << summary << true << 1;
+    QTest::newRow("10000: paid off early") << QByteArray("10000") << QByteArray("6000") << summary
                                            << true << 21;
     QTest::newRow("payment below interest, summary") << QByteArray("65000") << QByteArray("2400")
-                                                     << false << true << 120;
+                                                     << summary << true << 120;
     QTest::newRow("payment below interest, plan") << QByteArray("65000") << QByteArray("2400")
-                                                  << true << false << 1;
-    QTest::newRow("negative payment, plan") << QByteArray("65000") << QByteArray("-1200") << true
+                                                  << plan << false << 1;
+    QTest::newRow("negative payment, plan") << QByteArray("65000") << QByteArray("-1200") << plan
                                             << false << 1;
-    QTest::newRow("credit 0, summary") << QByteArray("0") << QByteArray("6000") << false << true
+    QTest::newRow("credit 0, summary") << QByteArray("0") << QByteArray("6000") << summary << true
                                        << 0;
-    QTest::newRow("credit 0, plan") << QByteArray("0") << QByteArray("6000") << true << true << 0;
-    QTest::newRow("credit empty, plan") << QByteArray("") << QByteArray("6000") << true << true
+    QTest::newRow("credit 0, plan") << QByteArray("0") << QByteArray("6000") << plan << true << 0;
+    QTest::newRow("credit empty, plan") << QByteArray("") << QByteArray("6000") << plan << true
                                         << 0;
-    QTest::newRow("negative credit, plan") << QByteArray("-5") << QByteArray("6000") << true
+    QTest::newRow("negative credit, plan") << QByteArray("-5") << QByteArray("6000") << plan
                                            << true << 0;
     // Plans whose debt never falls stop at once instead of running for ever.
-    QTest::newRow("payment equals interest") << QByteArray("65000") << QByteArray("2925") << true
+    QTest::newRow("payment equals interest") << QByteArray("65000") << QByteArray("2925") << plan
                                              << false << 1;
     QTest::newRow("payment above interest by under half a float step")
-        << QByteArray("65000") << QByteArray("2925.01") << true << false << 1;
-    QTest::newRow("infinite credit") << QByteArray("1e39") << QByteArray("6000") << true << false
+        << QByteArray("65000") << QByteArray("2925.01") << plan << false << 1;
+    QTest::newRow("infinite credit") << QByteArray("1e39") << QByteArray("6000") << plan << false
                                      << 1;
     QTest::newRow("infinite credit and payment, NaN debt")
-        << QByteArray("1e39") << QByteArray("1e39") << true << false << 1;
-    QTest::newRow("infinite credit, summary") << QByteArray("1e39") << QByteArray("6000") << false
+        << QByteArray("1e39") << QByteArray("1e39") << plan << false << 1;
+    QTest::newRow("infinite credit, summary") << QByteArray("1e39") << QByteArray("6000") << summary
                                               << true << 120;
-    QTest::newRow("infinite payment, plan") << QByteArray("65000") << QByteArray("1e39") << true
+    QTest::newRow("infinite payment, plan") << QByteArray("65000") << QByteArray("1e39") << plan
                                             << true << 1;
 }
 
 void ScheduleTest::outcome()
 {
     QFETCH(QByteArray, credit);
-    QFETCH(QByteArray, annualRate);
-    QFETCH(bool, planMode);
+    QFETCH(QByteArray, yearlyPayment);
+    QFETCH(ScheduleMode, mode);
     QFETCH(bool, result);
     QFETCH(int, months);
 
-    UseFakeLoanInputs(Inputs(credit, annualRate));
-    QCOMPARE(BuildSchedule(planMode), result);
-    QCOMPARE(schedule.monthCount, months);
-    QCOMPARE(schedule.EntryCount(), months);
+    Schedule schedule;
+    QCOMPARE(BuildSchedule(Parameters(credit, yearlyPayment), mode, schedule), result);
+    QCOMPARE(std::ssize(schedule), months);
 }
 
 void ScheduleTest::entryValue_data()
 {
     QTest::addColumn<QByteArray>("credit");
-    QTest::addColumn<QByteArray>("annualRate");
-    QTest::addColumn<bool>("planMode");
+    QTest::addColumn<QByteArray>("yearlyPayment");
+    QTest::addColumn<ScheduleMode>("mode");
     QTest::addColumn<int>("month");
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<float>("expected");
 
-    auto row = [](const char* name, const char* credit, const char* annualRate, bool planMode,
+    auto row = [](const char* name, const char* credit, const char* yearlyPayment, bool planMode,
                   int month, const char* field, float expected) {
-        QTest::newRow(name) << QByteArray(credit) << QByteArray(annualRate) << planMode << month
+        QTest::newRow(name) << QByteArray(credit) << QByteArray(yearlyPayment)
+                            << (planMode ? ScheduleMode::Plan : ScheduleMode::Summary) << month
                             << QByteArray(field) << expected;
     };
     row("500 with 6000: month 1 leaves the interest", "500", "6000", false, 1, "remainingDebt",
@@ -195,6 +206,8 @@ void ScheduleTest::entryValue_data()
     row("2400 summary: debt grown", "65000", "2400", false, 120, "remainingDebt", 71614.890625f);
     row("2400 plan: debt above the credit kept", "65000", "2400", true, 1, "remainingDebt",
         65043.75f);
+    // A whole number of euros has no sign of its own: -0.25 a month rounds to 0.
+    row("payment -3: paid to date 0, not -0", "65000", "-3", false, 120, "paidToDate", 0.0f);
     // Paid to date passes 2147483647 in month 22 and stays exact: 1e8 a month.
     row("paid to date beyond 32 bits", "1e10", "1.2e9", false, 120, "paidToDate", 1.2e10f);
 }
@@ -202,18 +215,18 @@ void ScheduleTest::entryValue_data()
 void ScheduleTest::entryValue()
 {
     QFETCH(QByteArray, credit);
-    QFETCH(QByteArray, annualRate);
-    QFETCH(bool, planMode);
+    QFETCH(QByteArray, yearlyPayment);
+    QFETCH(ScheduleMode, mode);
     QFETCH(int, month);
     QFETCH(QByteArray, field);
     QFETCH(float, expected);
 
-    UseFakeLoanInputs(Inputs(credit, annualRate));
-    BuildSchedule(planMode);
+    Schedule schedule;
+    BuildSchedule(Parameters(credit, yearlyPayment), mode, schedule);
     const auto member = FieldNamed(field);
     QVERIFY2(member != nullptr, "no such field");
-    QVERIFY(month <= schedule.EntryCount());
-    COMPARE_EXACT_FLOAT(schedule.Entry(month - 1).*member, expected);
+    QVERIFY(month <= std::ssize(schedule));
+    COMPARE_EXACT_FLOAT(schedule[static_cast<std::size_t>(month - 1)].*member, expected);
 }
 
 // At 0.10 % a monthly payment half a euro above the first interest on a credit
@@ -222,7 +235,7 @@ void ScheduleTest::entryValue()
 // payment, which leaves the debt where it was and must stop at once.
 void ScheduleTest::slowestFallingPlan_data()
 {
-    QTest::addColumn<QByteArray>("annualRate");
+    QTest::addColumn<QByteArray>("yearlyPayment");
     QTest::addColumn<bool>("result");
     QTest::addColumn<int>("months");
 
@@ -232,98 +245,74 @@ void ScheduleTest::slowestFallingPlan_data()
 
 void ScheduleTest::slowestFallingPlan()
 {
-    QFETCH(QByteArray, annualRate);
+    QFETCH(QByteArray, yearlyPayment);
     QFETCH(bool, result);
     QFETCH(int, months);
 
-    UseFakeLoanInputs({"16777211", annualRate.toStdString(), 10, 10});
-    QCOMPARE(BuildSchedule(true), result);
-    QCOMPARE(schedule.monthCount, months);
+    Schedule schedule;
+    QCOMPARE(BuildSchedule(ParseLoanInputs({"16777211", yearlyPayment.toStdString(), 10, 10}),
+                           ScheduleMode::Plan, schedule),
+             result);
+    QCOMPARE(std::ssize(schedule), months);
 }
 
-void ScheduleTest::cursorAfterBuild_data()
+// The benchmark measures the build against a bare loop of StepMonth, so
+// the build must be exactly that loop: the same entries, bit for bit, and
+// the balance it hands on ending where the build stopped.
+void ScheduleTest::buildRepeatsStepMonth_data()
 {
     QTest::addColumn<QByteArray>("credit");
-    QTest::addColumn<bool>("planMode");
+    QTest::addColumn<QByteArray>("yearlyPayment");
 
-    QTest::newRow("summary") << QByteArray("65000") << false;
-    QTest::newRow("plan") << QByteArray("65000") << true;
-    QTest::newRow("paid off early") << QByteArray("10000") << false;
-    QTest::newRow("no month") << QByteArray("0") << true;
+    QTest::newRow("start-up") << QByteArray("65000") << QByteArray("6000");
+    QTest::newRow("final payment above the monthly") << QByteArray("500") << QByteArray("6002.4");
+    QTest::newRow("growing debt") << QByteArray("65000") << QByteArray("1200");
+    QTest::newRow("paid to date beyond 32 bits") << QByteArray("1e10") << QByteArray("1.2e9");
 }
 
-void ScheduleTest::cursorAfterBuild()
+void ScheduleTest::buildRepeatsStepMonth()
 {
     QFETCH(QByteArray, credit);
-    QFETCH(bool, planMode);
+    QFETCH(QByteArray, yearlyPayment);
 
-    UseFakeLoanInputs(Inputs(credit, "6000"));
-    BuildSchedule(planMode);
-    QCOMPARE(schedule.CurrentIndex(), schedule.monthCount - 1);
+    const LoanParameters parameters = Parameters(credit, yearlyPayment);
+    Schedule schedule;
+    BuildSchedule(parameters, ScheduleMode::Summary, schedule);
+    QVERIFY(!schedule.empty());
 
-    schedule.ResetCursor();
-    int visited = 0;
-    while (const ScheduleEntry* entry = schedule.NextEntry()) {
-        QCOMPARE(schedule.CurrentIndex(), visited);
-        QCOMPARE(entry, &schedule.Entry(visited));
-        ++visited;
+    const float monthlyPayment = MonthlyPayment(parameters.yearlyPayment);
+    LoanBalance balance{parameters.credit};
+    for (std::size_t index = 0; index < schedule.size(); ++index) {
+        const ScheduleEntry stepped = StepMonth(balance, monthlyPayment, parameters.interestPercent);
+        for (const char* name : fieldNames) {
+            const auto member = FieldNamed(name);
+            if (!SameFloatBits(stepped.*member, schedule[index].*member))
+                QFAIL(qPrintable(QString("month %1, %2: %3 stepped, %4 built")
+                                     .arg(index + 1)
+                                     .arg(name)
+                                     .arg(ExactFloatText(stepped.*member).c_str())
+                                     .arg(ExactFloatText(schedule[index].*member).c_str())));
+        }
     }
-    QCOMPARE(visited, schedule.monthCount);
-    QCOMPARE(schedule.CurrentIndex(), schedule.monthCount - 1);
-}
-
-void ScheduleTest::emptyScheduleHasNoCurrentEntry()
-{
-    UseFakeLoanInputs(Inputs("", "6000"));
-    QVERIFY(BuildSchedule(false));
-    QCOMPARE(schedule.EntryCount(), 0);
-    schedule.SelectFirst();
-    QCOMPARE(schedule.CurrentIndex(), -1);
-    schedule.SelectLast();
-    QCOMPARE(schedule.CurrentIndex(), -1);
-    QVERIFY(schedule.NextEntry() == nullptr);
-    QCOMPARE(schedule.CurrentIndex(), -1);
-}
-
-void ScheduleTest::addEntryInsertsAfterCurrent()
-{
-    Schedule months;
-    for (const float tag : {1.0f, 2.0f, 3.0f})
-        months.AddEntry().debtAtStart = tag;
-    months.SelectFirst();
-    ScheduleEntry& inserted = months.AddEntry();
-    QCOMPARE(months.CurrentIndex(), 1);
-    COMPARE_EXACT_FLOAT(inserted.debtAtStart, 0.0f);
-    COMPARE_EXACT_FLOAT(inserted.paidToDate, 0.0f);
-    inserted.debtAtStart = 9.0f;
-    months.ResetCursor();
-    months.AddEntry().debtAtStart = 0.0f;
-    QCOMPARE(months.CurrentIndex(), 0);
-
-    QList<float> order;
-    months.ResetCursor();
-    while (const ScheduleEntry* entry = months.NextEntry())
-        order.append(entry->debtAtStart);
-    QCOMPARE(order, (QList<float>{0.0f, 1.0f, 9.0f, 2.0f, 3.0f}));
-
-    months.SelectLast();
-    QCOMPARE(months.CurrentIndex(), 4);
-    months.Clear();
-    QCOMPARE(months.EntryCount(), 0);
-    QCOMPARE(months.CurrentIndex(), -1);
+    COMPARE_EXACT_FLOAT(balance.debt, schedule.back().remainingDebt);
+    COMPARE_EXACT_FLOAT(balance.interestTotal, schedule.back().interestToDate);
+    COMPARE_EXACT_FLOAT(static_cast<float>(balance.paidTotal), schedule.back().paidToDate);
 }
 
 // Rebuilding fills the same storage: a short build after a long one, and the
-// long one again, move no entry.
+// long one again, move no entry, and nothing of the longer build is left over.
 void ScheduleTest::rebuildReusesStorage()
 {
-    UseFakeLoanInputs(InitialLoanInputs());
-    BuildSchedule(true);
-    const ScheduleEntry* first = &schedule.Entry(0);
-    BuildSchedule(false);
-    QCOMPARE(&schedule.Entry(0), first);
-    BuildSchedule(true);
-    QCOMPARE(&schedule.Entry(0), first);
+    const LoanParameters parameters = ParseLoanInputs(startUpInputs);
+    Schedule schedule;
+    BuildSchedule(parameters, ScheduleMode::Plan, schedule);
+    const ScheduleEntry* first = schedule.data();
+    BuildSchedule(parameters, ScheduleMode::Summary, schedule);
+    QCOMPARE(schedule.data(), first);
+    QCOMPARE(schedule.size(), std::size_t{120});
+    BuildSchedule(parameters, ScheduleMode::Plan, schedule);
+    QCOMPARE(schedule.data(), first);
+    QCOMPARE(schedule.size(), std::size_t{179});
 }
 
 QTEST_APPLESS_MAIN(ScheduleTest)
