@@ -26,8 +26,8 @@ ScheduleEntry StepMonth(LoanBalance& balance, float monthlyPayment, float intere
     }
     // nearbyint rounds ties to even in the default rounding mode, which the
     // program never leaves. Adding 0 turns the -0 of a small negative payment
-    // into 0: a whole number of euros has no negative zero, and "Bisher
-    // bezahlt" must not read "-0.00".
+    // into 0: a whole number of euros has no negative zero, and the amount
+    // paid must not read "-0.00".
     balance.paidTotal = std::nearbyint(balance.paidTotal + payment) + 0.0;
     balance.interestTotal
         = static_cast<float>(static_cast<double>(balance.interestTotal) + interest);
