@@ -1,5 +1,6 @@
 #include "AboutText.h"
 
+#include "AboutTextLocation.h"
 #include "Toolkit.h"
 
 #include <QFile>
@@ -26,9 +27,9 @@ constexpr std::array<char16_t, 32> windows1252High{
 
 void LoadAboutText(const std::string& programDirectory)
 {
-    // Opened by its full path in the program's directory, never from the
-    // directory the program was started in.
-    const QString path = QString::fromStdString(programDirectory) + QStringLiteral("/Readme.txt");
+    // Opened by its full path, never from the directory the program was
+    // started in.
+    const QString path = AboutTextPath(programDirectory);
     QFile file(path);
     // Only a plain file can be the about text: a directory of that name is
     // missing text, and opening a pipe would wait for a writer for ever.

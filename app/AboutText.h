@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-// The about text: Readme.txt from the program's own directory, as raw
+// The about text: Readme.txt found from the program's own directory, as raw
 // Windows-1252 bytes, or the error text when it cannot be opened.
 constexpr std::size_t AboutTextCapacity = 63999;
 constexpr std::string_view AboutTextMissing = "Fehler!\r\rReadme.txt nicht vorhanden!";

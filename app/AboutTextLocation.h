@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+#include <string>
+
+// Where the about text lives: Readme.txt beside the program (the build tree,
+// a portable copy) wins; an installed program finds it in
+// ../share/tilgomat/ next to its own folder. When neither is a plain file
+// the path beside the program is returned, so that opening it fails.
+QString AboutTextPath(const std::string& programDirectory);
