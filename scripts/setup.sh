@@ -19,6 +19,9 @@ packages=(
   xvfb xauth openbox xdotool      # end-to-end test on a real X server
   locales                         # the German-locale test run
   clang libclang-rt-14-dev        # fuzzing with libFuzzer
+  librsvg2-bin                    # icon sizes rendered from the one SVG
+  desktop-file-utils appstream    # desktop entry and AppStream checks
+  dpkg-dev lintian                # the Debian package: shlibdeps and its checks
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
