@@ -1,5 +1,7 @@
 #include "app/AboutText.h"
 
+#include "app/AboutTextLocation.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,9 +25,9 @@ constexpr std::array<char16_t, 32> windows1252High{
 
 std::string LoadAboutText(const QString& programDirectory)
 {
-    // Opened by its full path in the program's directory, never from the
-    // directory the program was started in.
-    const QString path = programDirectory + QStringLiteral("/Readme.txt");
+    // Opened by its full path, never from the directory the program was
+    // started in.
+    const QString path = AboutTextPath(programDirectory);
     QFile file(path);
     // Only a plain file can be the about text: a directory of that name is
     // missing text, and opening a pipe would wait for a writer for ever.

@@ -7,7 +7,7 @@
 
 namespace tilgomat {
 
-// The about text: Readme.txt from the program's own directory, as raw
+// The about text: Readme.txt found from the program's own directory, as raw
 // Windows-1252 bytes, or the error text when it cannot be read.
 constexpr std::size_t AboutTextCapacity = 63999;
 constexpr std::string_view AboutTextMissing = "Fehler!\r\rReadme.txt nicht vorhanden!";

@@ -42,6 +42,9 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(standardMessageHandler);
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tilgomat/tilgomat.xpm")));
+    // Ties the windows to the desktop entry (on Wayland, where no window
+    // class does).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tilgomat.Tilgomat"));
     tilgomat::MainWindow window(
         tilgomat::LoadAboutText(QCoreApplication::applicationDirPath()));
     window.show();

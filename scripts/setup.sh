@@ -21,6 +21,9 @@ packages=(
   x11-utils                       # xwininfo, xprop, xev: window places and frames
   locales                         # the German-locale test run
   clang libclang-rt-14-dev        # fuzzing with libFuzzer
+  librsvg2-bin                    # icon sizes rendered from the one SVG
+  desktop-file-utils appstream    # desktop entry and AppStream checks
+  dpkg-dev lintian                # the Debian package: shlibdeps and its checks
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
