@@ -4,6 +4,7 @@
 #include "ModalBoxWatch.h"
 #include "app/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
