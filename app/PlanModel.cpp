@@ -14,10 +14,19 @@ QString AsciiText(const std::string& text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A build that grows month by month leaves up to half of its storage
+// unused; the plan is kept for as long as its window is open, tens of
+// thousands of months long.
+Schedule WithoutSpareStorage(Schedule plan)
+{
+    plan.shrink_to_fit();
+    return plan;
+}
+
 } // namespace
 
 PlanModel::PlanModel(Schedule plan, QObject* parent)
-    : QAbstractTableModel(parent), plan(std::move(plan))
+    : QAbstractTableModel(parent), plan(WithoutSpareStorage(std::move(plan)))
 {
 }
 

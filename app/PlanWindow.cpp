@@ -18,7 +18,7 @@ constexpr int clientHeight = 535;
 // change of the window's size fits it.
 constexpr int listWidthAtStart = clientWidth + 2;
 
-void SetUpList(QTableView& list)
+void SetUpList(QTableView& list, PlanModel* model)
 {
     list.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     list.setFocusPolicy(Qt::StrongFocus);
@@ -38,6 +38,20 @@ void SetUpList(QTableView& list)
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     list.setPalette(palette);
 
+    // One fixed height for every row lets the view place any row by
+    // arithmetic alone, however many rows there are. Set before the rows
+    // exist, every row is created with it: changed afterwards, each of tens
+    // of thousands of rows would report its resize one by one, and the view
+    // would queue them all for a repaint.
+    QHeaderView* rows = list.verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    const int rowHeight = list.fontMetrics().height() + 4;
+    rows->setMinimumSectionSize(rowHeight);
+    rows->setDefaultSectionSize(rowHeight);
+
+    list.setModel(model);
+
     // Titles only label their columns: a click neither sorts nor selects.
     QHeaderView* header = list.horizontalHeader();
     header->setSectionsClickable(false);
@@ -45,15 +59,6 @@ void SetUpList(QTableView& list)
     header->setStretchLastSection(false);
     for (std::size_t column = 0; column < planColumns.size(); ++column)
         list.setColumnWidth(static_cast<int>(column), planColumns[column].width);
-
-    // One fixed height for every row lets the view place any row by
-    // arithmetic alone, however many rows there are.
-    QHeaderView* rows = list.verticalHeader();
-    rows->hide();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    const int rowHeight = list.fontMetrics().height() + 4;
-    rows->setMinimumSectionSize(rowHeight);
-    rows->setDefaultSectionSize(rowHeight);
 }
 
 } // namespace
@@ -73,8 +78,7 @@ PlanWindow::PlanWindow(Schedule plan) : list(nullptr)
     resize(clientWidth, clientHeight);
 
     list = new QTableView(this);
-    list->setModel(new PlanModel(std::move(plan), list));
-    SetUpList(*list);
+    SetUpList(*list, new PlanModel(std::move(plan), list));
     list->setGeometry(0, 0, listWidthAtStart, clientHeight);
     CentreBeforeShowing(*this);
 }

@@ -1,9 +1,16 @@
 // The remaining-debt chart of a 50-year schedule (600 months, 16 points):
 // its layout alone, the complete new image at device pixel ratios 1 and 2,
-// and that image handed to a bare QLabel as DrawDebtChart hands it to the
-// picture control. Needs the QApplication that the executable's main starts.
+// and that image handed to a bare QLabel as the main window hands it to its
+// picture. Needs the QApplication that the executable's main starts.
 #include <benchmark/benchmark.h>
 
+#include "app/ChartFont.h"
+#include "app/ChartPainter.h"
+#include "loan/ChartGeometry.h"
+#include "loan/LoanParameters.h"
+#include "loan/Schedule.h"
+
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -11,27 +18,22 @@
 #include <string_view>
 #include <vector>
 
-#include "ChartGeometry.h"
-#include "ChartPainter.h"
-#include "LoanParameters.h"
-#include "Schedule.h"
+using namespace tilgomat;
 
 namespace {
 
 // 4.50 % on 65000 with 3000 a year: the monthly 250 stays just above the
 // interest, so the debt is still there after 50 years.
-LoanInputs FiftyYearInputs()
-{
-    return {"65000", "3000", 450, 50};
-}
+const LoanInputs fiftyYearInputs{"65000", "3000", 450, 50};
 
 std::vector<float> FiftyYearDebts()
 {
-    SetLoanInputSource(FiftyYearInputs);
-    BuildSchedule(false);
+    Schedule summary;
+    BuildSchedule(ParseLoanInputs(fiftyYearInputs), ScheduleMode::Summary, summary);
     std::vector<float> debts;
-    for (int index = 0; index < schedule.EntryCount(); ++index)
-        debts.push_back(schedule.Entry(index).remainingDebt);
+    debts.reserve(summary.size());
+    for (const ScheduleEntry& month : summary)
+        debts.push_back(month.remainingDebt);
     return debts;
 }
 
@@ -52,20 +54,22 @@ void BM_DebtChartLayout_600Months(benchmark::State& state)
 void BM_DebtChartImage_600Months(benchmark::State& state)
 {
     const std::vector<float> debts = FiftyYearDebts();
+    const QFont chartFont = MakeChartFont();
     const qreal ratio = static_cast<qreal>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(RenderDebtChart(debts, ratio));
+        benchmark::DoNotOptimize(RenderDebtChart(debts, ratio, chartFont));
 }
 
 void BM_DebtChartShown_600Months(benchmark::State& state)
 {
     const std::vector<float> debts = FiftyYearDebts();
+    const QFont chartFont = MakeChartFont();
     QLabel picture;
     for (auto _ : state)
-        picture.setPixmap(QPixmap::fromImage(RenderDebtChart(debts, 1.0).image));
+        picture.setPixmap(QPixmap::fromImage(RenderDebtChart(debts, 1.0, chartFont).image));
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_DebtChartLayout_600Months)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DebtChartImage_600Months)

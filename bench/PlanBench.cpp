@@ -1,13 +1,21 @@
-// From the click on "Tilgungsplan" to a shown plan window whose list has
-// painted its first rows, and the memory the longest plan holds.
-// Run headless with QT_QPA_PLATFORM=offscreen, or under xvfb-run; compare
-// medians (--benchmark_repetitions=15 --benchmark_report_aggregates_only=true).
+// From the click on "Tilgungsplan" in the real main window to a shown plan
+// window whose list has painted its first rows, and the memory the longest
+// plan holds. Run headless with QT_QPA_PLATFORM=offscreen, or under
+// xvfb-run; compare medians (--benchmark_repetitions=15
+// --benchmark_report_aggregates_only=true).
 #include <benchmark/benchmark.h>
+
+#include "app/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 
 #include <malloc.h>
@@ -16,83 +24,27 @@
 #include <fstream>
 #include <string>
 
-#include "LoanParameters.h"
-#include "PlanWindow.h"
-#include "Schedule.h"
-#include "Toolkit.h"
+using namespace tilgomat;
 
 namespace {
 
-LoanInputs benchInputs;
+struct PlanInputs {
+    QString credit;
+    QString yearlyPayment;
+    int interestPosition;
+    int years;
+};
 
-LoanInputs ReadBenchInputs()
-{
-    return benchInputs;
-}
-
-// Start-up inputs: 65000 at 4.50 %, 6000 a year, 179 months.
-const LoanInputs startUpInputs{"65000", "6000", 450, 10};
+// 65000 at 4.50 %, 6000 a year: 179 months.
+const PlanInputs startUpInputs{QStringLiteral("65000"), QStringLiteral("6000"), 450, 10};
 // 0.10 % with a payment a hair above the first month's interest: the
 // longest plan found, 93849 months.
-const LoanInputs longestInputs{"16777211", "16783.21", 10, 10};
-
-void UseInputs(const LoanInputs& inputs)
-{
-    benchInputs = inputs;
-    SetLoanInputSource(ReadBenchInputs);
-}
+const PlanInputs longestInputs{QStringLiteral("16777211"), QStringLiteral("16783.21"), 10, 10};
 
 std::int64_t HeapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
-}
-
-// Notes when the plan list has painted for the first time, then asks the
-// plan window to close; the close request ends the plan's loop.
-class FirstPaintWatcher final : public QObject {
-public:
-    std::int64_t paintedAfterNs = 0;
-    std::int64_t heapWhileOpen = 0;
-
-    void Start()
-    {
-        closeQueued = false;
-        clock.start();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !closeQueued && IsPlanListViewport(watched)) {
-            closeQueued = true;
-            // Queued, so it runs once this paint has finished.
-            QTimer::singleShot(0, this, [this] {
-                paintedAfterNs = clock.nsecsElapsed();
-                heapWhileOpen = HeapInUse();
-                WindowWidget(1)->close();
-            });
-        }
-        return false;
-    }
-
-private:
-    static bool IsPlanListViewport(const QObject* object)
-    {
-        const auto* list = qobject_cast<QAbstractItemView*>(ControlWidget(22));
-        return list && object == list->viewport();
-    }
-
-    QElapsedTimer clock;
-    bool closeQueued = false;
-};
-
-FirstPaintWatcher& Watcher()
-{
-    static FirstPaintWatcher watcher;
-    static const bool installed = (QCoreApplication::instance()->installEventFilter(&watcher), true);
-    Q_UNUSED(installed);
-    return watcher;
 }
 
 // Peak resident memory since the last reset (Linux: VmHWM).
@@ -118,15 +70,118 @@ bool ResetPeakResident()
     return static_cast<bool>(clearRefs.flush());
 }
 
-void ShowPlan(benchmark::State& state, const LoanInputs& inputs)
+QWidget* OpenPlanWindow()
 {
-    UseInputs(inputs);
-    for (auto _ : state) {
-        Watcher().Start();
-        ShowAmortizationPlan();
-        state.SetIterationTime(static_cast<double>(Watcher().paintedAfterNs) * 1e-9);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == QLatin1String("Tilgungsplan"))
+            return widget;
     }
-    state.counters["rows"] = schedule.monthCount;
+    return nullptr;
+}
+
+bool IsPlanListViewport(const QObject* object)
+{
+    const auto* list = qobject_cast<const QAbstractItemView*>(object->parent());
+    return list && list->viewport() == object
+        && list->window()->windowTitle() == QLatin1String("Tilgungsplan");
+}
+
+struct PlanOpening {
+    bool painted = false;
+    std::int64_t paintedAfterNs = 0;
+    std::int64_t heapWhileOpen = 0;
+    int rows = 0;
+};
+
+// The real main window with the inputs typed in, and a watch on the whole
+// application for the plan list's first paint.
+class PlanButtonClicks final : public QObject {
+public:
+    explicit PlanButtonClicks(const PlanInputs& inputs) : window("")
+    {
+        window.show();
+        window.findChild<QLineEdit*>(QStringLiteral("credit"))->setText(inputs.credit);
+        window.findChild<QLineEdit*>(QStringLiteral("yearlyPayment"))
+            ->setText(inputs.yearlyPayment);
+        window.findChild<QSlider*>(QStringLiteral("interest"))->setValue(inputs.interestPosition);
+        window.findChild<QSlider*>(QStringLiteral("years"))->setValue(inputs.years);
+        planButton = window.findChild<QPushButton*>(QStringLiteral("planButton"));
+        QCoreApplication::processEvents();
+    }
+
+    // Clicks the button and waits, in Qt's event loop, until the plan list
+    // has painted. The plan window stays open.
+    PlanOpening Open()
+    {
+        opening = {};
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+        giveUp.start(30000);
+        clock.start();
+        planButton->click();
+        loop.exec();
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (QWidget* plan = OpenPlanWindow()) {
+            const auto* list = plan->findChild<QAbstractItemView*>();
+            opening.rows = list ? list->model()->rowCount() : 0;
+        }
+        return opening;
+    }
+
+    // Closes the plan window and waits until it is gone.
+    static void Close()
+    {
+        QPointer<QWidget> plan = OpenPlanWindow();
+        if (!plan)
+            return;
+        plan->close();
+        while (plan) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !paintSeen && IsPlanListViewport(watched)) {
+            paintSeen = true;
+            // Queued, so it runs once this paint has reached the screen.
+            QTimer::singleShot(0, this, [this] {
+                opening.paintedAfterNs = clock.nsecsElapsed();
+                opening.heapWhileOpen = HeapInUse();
+                opening.painted = true;
+                paintSeen = false;
+                loop.quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    MainWindow window;
+    QPushButton* planButton = nullptr;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    bool paintSeen = false;
+    PlanOpening opening;
+};
+
+void ShowPlan(benchmark::State& state, const PlanInputs& inputs)
+{
+    PlanButtonClicks clicks(inputs);
+    for (auto _ : state) {
+        const PlanOpening opening = clicks.Open();
+        PlanButtonClicks::Close();
+        if (!opening.painted) {
+            state.SkipWithError("the plan list did not paint");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(opening.paintedAfterNs) * 1e-9);
+        state.counters["rows"] = opening.rows;
+    }
 }
 
 void BM_PlanToFirstPaint_StartUpInputs(benchmark::State& state)
@@ -140,26 +195,28 @@ void BM_PlanToFirstPaint_LongestPlan(benchmark::State& state)
 }
 
 // The peak covers building, listing and painting; "heap while open" is what
-// stays allocated while the user reads. Run alone
-// (--benchmark_filter=PlanMemory) it is the first opening in the process,
-// and the schedule's storage counts too; after other long builds that
-// storage is already there and only the list's share remains.
+// stays allocated while the user reads. Run first, or alone
+// (--benchmark_filter=PlanMemory), it is the first opening in the process.
 void BM_PlanMemory_LongestPlan(benchmark::State& state)
 {
-    UseInputs(longestInputs);
+    PlanButtonClicks clicks(longestInputs);
     for (auto _ : state) {
         const std::int64_t heapBefore = HeapInUse();
         if (!ResetPeakResident())
             state.SkipWithError("cannot reset the peak resident size");
         const std::int64_t residentBefore = PeakResidentBytes();
-        Watcher().Start();
-        ShowAmortizationPlan();
-        const double rows = schedule.monthCount;
+        const PlanOpening opening = clicks.Open();
+        PlanButtonClicks::Close();
+        if (!opening.painted || opening.rows == 0) {
+            state.SkipWithError("the plan list did not paint");
+            break;
+        }
+        const double rows = opening.rows;
         state.counters["rows"] = rows;
-        state.counters["peak_bytes_per_row"] =
-            static_cast<double>(PeakResidentBytes() - residentBefore) / rows;
-        state.counters["heap_bytes_per_row_while_open"] =
-            static_cast<double>(Watcher().heapWhileOpen - heapBefore) / rows;
+        state.counters["peak_bytes_per_row"]
+            = static_cast<double>(PeakResidentBytes() - residentBefore) / rows;
+        state.counters["heap_bytes_per_row_while_open"]
+            = static_cast<double>(opening.heapWhileOpen - heapBefore) / rows;
     }
 }
 

@@ -1,9 +1,8 @@
 // Pixels of the painted chart: the primitives alone on a small image, and the
-// chart of the initial inputs as the main window shows it.
-#include "ChartFont.h"
-#include "ChartPainter.h"
-#include "FakeLoanInputs.h"
-#include "Schedule.h"
+// chart of the start-up inputs as the main window shows it.
+#include "SummaryDebts.h"
+#include "app/ChartFont.h"
+#include "app/ChartPainter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -13,6 +12,8 @@
 #include <cstdlib>
 #include <utility>
 #include <vector>
+
+using namespace tilgomat;
 
 namespace {
 
@@ -38,7 +39,7 @@ QImage Paint(const std::vector<ChartOperation>& operations, qreal devicePixelRat
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(white);
     QPainter painter(&image);
-    painter.setFont(ChartFont());
+    painter.setFont(MakeChartFont());
     PaintChartOperations(painter, operations);
     return image;
 }
@@ -57,7 +58,7 @@ void VerifyDot(const QImage& image, int x, int y)
 
 QRect TextCell(const ChartText& text)
 {
-    const QFontMetrics metrics(ChartFont());
+    const QFontMetrics metrics(MakeChartFont());
     return QRect(text.x, text.y, metrics.horizontalAdvance(QString::fromStdString(text.text)),
                  metrics.height());
 }
@@ -75,16 +76,6 @@ void VerifyTextCell(const QImage& image, const QRect& cell, QRgb textColour)
             textPixels += pixel == textColour;
         }
     QVERIFY(textPixels > 0);
-}
-
-std::vector<float> InitialDebts()
-{
-    UseFakeLoanInputs(InitialLoanInputs());
-    BuildSchedule(false);
-    std::vector<float> debts;
-    for (int index = 0; index < schedule.EntryCount(); ++index)
-        debts.push_back(schedule.Entry(index).remainingDebt);
-    return debts;
 }
 
 } // namespace
@@ -115,8 +106,7 @@ private:
 
 void ChartPainterTest::initTestCase()
 {
-    LoadChartFont();
-    chart = RenderDebtChart(InitialDebts(), 1.0);
+    chart = RenderDebtChart(SummaryDebts(startUpInputs), 1.0, MakeChartFont());
     QCOMPARE(chart.image.size(), QSize(ChartWidth, ChartHeight));
 }
 
@@ -255,7 +245,8 @@ void ChartPainterTest::labels()
 
 void ChartPainterTest::highDensity()
 {
-    const RenderedChart sharp = RenderDebtChart(InitialDebts(), 2.0);
+    const RenderedChart sharp
+        = RenderDebtChart(SummaryDebts(startUpInputs), 2.0, MakeChartFont());
     QCOMPARE(sharp.image.size(), QSize(2 * ChartWidth, 2 * ChartHeight));
     QCOMPARE(sharp.image.devicePixelRatio(), 2.0);
     QVERIFY(sharp.layout.operations == chart.layout.operations);
@@ -271,7 +262,8 @@ void ChartPainterTest::highDensity()
 // Lines towards points a million pixels away still cross the image.
 void ChartPainterTest::pointsFarOffTheImage()
 {
-    const RenderedChart far = RenderDebtChart(std::vector<float>{100.0f, 1e30f, -1e30f}, 1.0);
+    const RenderedChart far
+        = RenderDebtChart(std::vector<float>{100.0f, 1e30f, -1e30f}, 1.0, MakeChartFont());
     const auto blueInRow = [&far](int y, int fromX, int toX) {
         for (int x = fromX; x <= toX; ++x)
             if (far.image.pixel(x, y) == blue)

@@ -1,78 +1,50 @@
-// DrawDebtChart hands the finished chart of the current schedule to the
-// main window's picture control.
-#include "ChartPainter.h"
-#include "DebtChart.h"
-#include "FakeLoanInputs.h"
-#include "MainWindow.h"
-#include "Schedule.h"
-#include "Toolkit.h"
+// The main window shows the chart of its summary schedule, rendered at the
+// screen's density: CTest runs this once more with QT_SCALE_FACTOR=2.
+#include "MainWindowFixture.h"
+#include "SummaryDebts.h"
+#include "app/ChartFont.h"
+#include "app/ChartPainter.h"
 
 #include <QLabel>
 #include <QtTest/QtTest>
 
-#include <vector>
-
-namespace {
-
-std::vector<float> ScheduledDebts()
-{
-    std::vector<float> debts;
-    for (int index = 0; index < schedule.EntryCount(); ++index)
-        debts.push_back(schedule.Entry(index).remainingDebt);
-    return debts;
-}
-
-const QLabel* Picture()
-{
-    return qobject_cast<const QLabel*>(ControlWidget(MainControl::Chart));
-}
-
-} // namespace
+using namespace tilgomat;
 
 class DebtChartTest : public QObject {
     Q_OBJECT
 
+    MainWindowFixture fixture;
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void showsEachNewChart_data();
-    void showsEachNewChart();
+    void init() { fixture.Start(); }
+    void cleanup() { fixture.Stop(); }
+    void showsTheChartOfItsInputs_data();
+    void showsTheChartOfItsInputs();
 };
 
-void DebtChartTest::initTestCase()
+void DebtChartTest::showsTheChartOfItsInputs_data()
 {
-    SetUpToolkit();
-    OpenMainWindow();
-}
-
-void DebtChartTest::cleanupTestCase()
-{
-    CloseAllWindows();
-}
-
-void DebtChartTest::showsEachNewChart_data()
-{
-    QTest::addColumn<QString>("annualRate");
-    // Run in order: each chart replaces the one before.
-    QTest::newRow("initial inputs") << "6000";
+    QTest::addColumn<QString>("yearlyPayment");
+    // The window's own chart from start-up, never redrawn.
+    QTest::newRow("start-up inputs") << "6000";
+    // A payment below the interest: the scale's maximum is the last month.
     QTest::newRow("growing debt") << "1200";
 }
 
-void DebtChartTest::showsEachNewChart()
+void DebtChartTest::showsTheChartOfItsInputs()
 {
-    QFETCH(QString, annualRate);
-    UseFakeLoanInputs({"65000", annualRate.toStdString(), 450, 10});
-    BuildSchedule(false);
+    QFETCH(QString, yearlyPayment);
+    LoanInputs inputs = startUpInputs;
+    inputs.yearlyPaymentText = yearlyPayment.toStdString();
+    fixture.SetInputs(QString::fromStdString(inputs.creditText), yearlyPayment,
+                      inputs.interestPosition, inputs.yearsPosition);
 
-    DrawDebtChart();
-    // Rendered at the screen's density: run once more with QT_SCALE_FACTOR=2.
-    const qreal ratio = Picture()->devicePixelRatioF();
-    const QImage shown = Picture()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = fixture.window->devicePixelRatioF();
+    const QImage shown = fixture.Control<QLabel>("chart")->pixmap().toImage().convertToFormat(
+        QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(ChartWidth, ChartHeight) * ratio);
     QCOMPARE(shown.devicePixelRatio(), ratio);
-    QCOMPARE(shown, RenderDebtChart(ScheduledDebts(), ratio).image);
-    // The chart walks the schedule with its cursor and leaves it on the last month.
-    QCOMPARE(schedule.CurrentIndex(), schedule.monthCount - 1);
+    QCOMPARE(shown, RenderDebtChart(SummaryDebts(inputs), ratio, MakeChartFont()).image);
 }
 
 QTEST_MAIN(DebtChartTest)

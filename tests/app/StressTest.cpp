@@ -2,7 +2,8 @@
 // must show exactly what a fresh start with the final inputs shows, and the
 // process must not have grown with the number of refreshes.
 #include "MainWindowFixture.h"
-#include "Schedule.h"
+#include "SummaryDebts.h"
+#include "loan/ResultTexts.h"
 
 #include <QClipboard>
 #include <QImage>
@@ -26,6 +27,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
+using namespace tilgomat;
+
 namespace {
 
 constexpr int actionCount = 10000;
@@ -48,10 +51,11 @@ long long LiveHeapBytes()
 #endif
 }
 
-QImage ChartPicture()
-{
-    return qobject_cast<QLabel*>(ControlWidget(16))->pixmap().toImage();
-}
+// The window's texts that follow from its inputs, grouped by when a fresh
+// start must show them too.
+constexpr std::array<const char*, 1> alwaysShown{"monthlyPayment"};
+constexpr std::array<const char*, 3> captions{"interestCaption", "yearsCaption", "balanceFrame"};
+constexpr std::array<const char*, 3> balance{"remainingDebt", "paidToDate", "interestToDate"};
 
 } // namespace
 
@@ -63,52 +67,74 @@ class StressTest : public QObject {
 
     int Pick(int count) { return static_cast<int>(random.bounded(count)); }
 
+    QWidget* Control(const char* name) const { return fixture.Control(name); }
+
+    QImage ChartPicture() const { return fixture.Control<QLabel>("chart")->pixmap().toImage(); }
+
+    LoanInputs ShownInputs() const
+    {
+        return {fixture.Text("credit").toStdString(), fixture.Text("yearlyPayment").toStdString(),
+                fixture.Control<QSlider>("interest")->value(),
+                fixture.Control<QSlider>("years")->value()};
+    }
+
+    template <std::size_t count>
+    QStringList Texts(const std::array<const char*, count>& names) const
+    {
+        QStringList texts;
+        for (const char* name : names)
+            texts << QString::fromLatin1(name) + ": " + fixture.Text(name);
+        return texts;
+    }
+
     void RandomAction()
     {
         static constexpr std::array<Qt::Key, 6> sliderKeys{
             Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
             Qt::Key_End};
-        const int field = Pick(2) == 0 ? 1 : 6;
+        QWidget* field = Control(Pick(2) == 0 ? "credit" : "yearlyPayment");
         switch (Pick(9)) {
         case 0:
         case 1:
-            QTest::keyClick(ControlWidget(Pick(2) == 0 ? 4 : 8),
+            QTest::keyClick(Control(Pick(2) == 0 ? "interest" : "years"),
                             sliderKeys[static_cast<std::size_t>(Pick(2) == 0 ? Pick(2) : Pick(6))]);
             break;
         case 2:
         case 3:
-            QTest::keyClick(ControlWidget(field), static_cast<char>(Pick(3) == 0
-                                                                       ? "-.,eE x+"[Pick(8)]
-                                                                       : '0' + Pick(10)));
+            QTest::keyClick(field, static_cast<char>(Pick(3) == 0 ? "-.,eE x+"[Pick(8)]
+                                                                  : '0' + Pick(10)));
             break;
         case 4:
-            QTest::keyClick(ControlWidget(field), Pick(2) == 0 ? Qt::Key_Backspace : Qt::Key_Home);
+            QTest::keyClick(field, Pick(2) == 0 ? Qt::Key_Backspace : Qt::Key_Home);
             break;
         case 5:
             QGuiApplication::clipboard()->setText(
                 QString::fromLatin1(pastedJunk[static_cast<std::size_t>(Pick(14))]));
             if (Pick(2) == 0)
-                QTest::keyClick(ControlWidget(field), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(ControlWidget(field), Qt::Key_V, Qt::ControlModifier);
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
             break;
         case 6:
-            QTest::keyClick(ControlWidget(field), Qt::Key_Delete);
+            QTest::keyClick(field, Qt::Key_Delete);
             break;
         case 7:
-            QTest::mouseClick(ControlWidget(Pick(2) == 0 ? 7 : 20), Qt::LeftButton);
+            QTest::mouseClick(
+                Control(Pick(2) == 0 ? "requiredPaymentButton" : "maximumCreditButton"),
+                Qt::LeftButton);
             break;
         default:
             // Typing a fresh plausible amount keeps the inputs from drifting
             // into junk for good.
-            QTest::keyClick(ControlWidget(field), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(ControlWidget(field), QByteArray::number(1000 + Pick(200000)));
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, QByteArray::number(1000 + Pick(200000)));
             break;
         }
-        fixture.HandlePendingEvents();
+        // Repaints as the running program would between two actions.
+        QCoreApplication::processEvents();
     }
 
 private slots:
-    void init() { QVERIFY(fixture.Start()); }
+    void init() { fixture.Start(); }
 
     void cleanup() { fixture.Stop(); }
 
@@ -125,25 +151,28 @@ private slots:
         const long long growth = LiveHeapBytes() - heapAfterWarmUp;
         QVERIFY2(growth < 1024 * 1024, qPrintable(QString("heap grew by %1 bytes").arg(growth)));
 
-        const std::string credit = ControlText(1);
-        const std::string annualRate = ControlText(6);
-        const int interestPosition = SliderPosition(4);
-        const int yearsPosition = SliderPosition(8);
-        const std::array<std::string, 4> shown{ControlText(2), ControlText(9), ControlText(19),
-                                               ControlText(11) + ControlText(13) + ControlText(15)};
-        const bool balanceShown = schedule.monthCount > 2;
+        const LoanInputs inputs = ShownInputs();
+        const std::array<QStringList, 3> shown{Texts(alwaysShown), Texts(captions),
+                                               Texts(balance)};
         const QImage chart = ChartPicture();
 
         fixture.Stop();
-        QVERIFY(fixture.Start());
-        fixture.SetInputs(credit.c_str(), annualRate.c_str(), interestPosition, yearsPosition);
-        QCOMPARE(ControlText(2), shown[0]);
-        QCOMPARE(ControlText(9), shown[1]);
-        QCOMPARE(ControlText(19), shown[2]);
-        // Schedules of two months or fewer keep older results, which a fresh
-        // start cannot know.
-        if (balanceShown) {
-            QCOMPARE(ControlText(11) + ControlText(13) + ControlText(15), shown[3]);
+        fixture.Start();
+        fixture.SetInputs(QString::fromStdString(inputs.creditText),
+                          QString::fromStdString(inputs.yearlyPaymentText), inputs.interestPosition,
+                          inputs.yearsPosition);
+        QCOMPARE(Texts(alwaysShown), shown[0]);
+        // The captions keep the texts they were created with until the first
+        // change, which a fresh start with the start-up inputs never sees.
+        const LoanParameters parameters = ParseLoanInputs(inputs);
+        if (parameters != ParseLoanInputs(startUpInputs))
+            QCOMPARE(Texts(captions), shown[1]);
+        // Schedules of two months or fewer keep older balances and chart,
+        // which a fresh start cannot know.
+        Schedule summary;
+        BuildSchedule(parameters, ScheduleMode::Summary, summary);
+        if (MakeResultTexts(parameters, summary).balance) {
+            QCOMPARE(Texts(balance), shown[2]);
             QVERIFY(ChartPicture() == chart);
         }
     }
