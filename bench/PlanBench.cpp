@@ -197,26 +197,42 @@ void BM_PlanToFirstPaint_LongestPlan(benchmark::State& state)
 // The peak covers building, listing and painting; "heap while open" is what
 // stays allocated while the user reads. Run first, or alone
 // (--benchmark_filter=PlanMemory), it is the first opening in the process.
+// The heap per row divides everything by the rows, the window's own buffers
+// and the first opening's one-off allocations included. The bytes each
+// further row costs compare the start-up plan's window with the longest
+// plan's, both opened after that first opening, so that all else cancels.
 void BM_PlanMemory_LongestPlan(benchmark::State& state)
 {
-    PlanButtonClicks clicks(longestInputs);
-    for (auto _ : state) {
+    PlanButtonClicks longest(longestInputs);
+    PlanButtonClicks startUp(startUpInputs);
+    const auto heapWhileOpen = [](PlanButtonClicks& clicks, PlanOpening& opening) {
         const std::int64_t heapBefore = HeapInUse();
+        opening = clicks.Open();
+        PlanButtonClicks::Close();
+        return opening.heapWhileOpen - heapBefore;
+    };
+    for (auto _ : state) {
         if (!ResetPeakResident())
             state.SkipWithError("cannot reset the peak resident size");
         const std::int64_t residentBefore = PeakResidentBytes();
-        const PlanOpening opening = clicks.Open();
-        PlanButtonClicks::Close();
-        if (!opening.painted || opening.rows == 0) {
+        PlanOpening longestOpening;
+        const std::int64_t longestHeap = heapWhileOpen(longest, longestOpening);
+        const std::int64_t peak = PeakResidentBytes() - residentBefore;
+        PlanOpening startUpOpening;
+        const std::int64_t startUpHeap = heapWhileOpen(startUp, startUpOpening);
+        PlanOpening longestAgain;
+        const std::int64_t longestHeapAgain = heapWhileOpen(longest, longestAgain);
+        if (!longestOpening.painted || !startUpOpening.painted || !longestAgain.painted
+            || longestOpening.rows == 0) {
             state.SkipWithError("the plan list did not paint");
             break;
         }
-        const double rows = opening.rows;
+        const double rows = longestOpening.rows;
         state.counters["rows"] = rows;
-        state.counters["peak_bytes_per_row"]
-            = static_cast<double>(PeakResidentBytes() - residentBefore) / rows;
-        state.counters["heap_bytes_per_row_while_open"]
-            = static_cast<double>(opening.heapWhileOpen - heapBefore) / rows;
+        state.counters["peak_bytes_per_row"] = static_cast<double>(peak) / rows;
+        state.counters["heap_bytes_per_row_while_open"] = static_cast<double>(longestHeap) / rows;
+        state.counters["bytes_per_further_row"]
+            = static_cast<double>(longestHeapAgain - startUpHeap) / (rows - startUpOpening.rows);
     }
 }
 
