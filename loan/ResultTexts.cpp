@@ -11,13 +11,23 @@ constexpr std::size_t fewestMonthsShown = 3;
 
 } // namespace
 
+std::string InterestText(const LoanParameters& parameters)
+{
+    return FormatReal(parameters.interestPercent, 2) + "%";
+}
+
+std::string FixedYearsText(const LoanParameters& parameters)
+{
+    return FormatInteger(parameters.fixedYears) + " Jahre";
+}
+
 ParameterCaptions MakeParameterCaptions(const LoanParameters& parameters)
 {
-    const std::string years = FormatInteger(parameters.fixedYears);
     return ParameterCaptions{
-        "Nominal Zins: " + FormatReal(parameters.interestPercent, 2) + "%",
-        "Zinsfestschr. " + years + " Jahre",
-        "Bilanz nach: " + years + " Jahren",
+        "Nominal Zins: " + InterestText(parameters),
+        "Zinsfestschr. " + FixedYearsText(parameters),
+        // The frame speaks of the balance "after 10 years": the dative plural.
+        "Bilanz nach: " + FixedYearsText(parameters) + "n",
     };
 }
 
