@@ -18,6 +18,7 @@ packages=(
   libbenchmark-dev                # bench/
   xvfb xauth openbox xdotool      # end-to-end test on a real X server
   locales                         # the German-locale test run
+  poppler-utils                   # reading back the PDF of the plan (pdfinfo, pdftotext)
   clang libclang-rt-14-dev        # fuzzing with libFuzzer
 )
 

@@ -3,6 +3,8 @@
 #include "AboutText.h"
 #include "MainWindow.h"
 #include "MainWindowFixture.h"
+#include "PdfText.h"
+#include "PlanExportMenu.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
@@ -403,6 +406,37 @@ private slots:
         QVERIFY(!QuitRequested());
         QCOMPARE(shownTexts(), before);
         QCOMPARE(qobject_cast<QLabel*>(Control(16))->pixmap().cacheKey(), chartBefore);
+    }
+
+    // A printed plan is headed by the inputs as the main window shows them
+    // at the click.
+    void printedPlanIsHeadedByTheShownInputs()
+    {
+        fixture.SetInputs("70000", "6000", 520, 12);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Tilgungsplan.pdf");
+        bool saved = false;
+        QTimer saver;
+        QObject::connect(&saver, &QTimer::timeout, [&] {
+            QWidget* plan = WindowWidget(1);
+            auto* exports = ControlWidget(22) ? ControlWidget(22)->findChild<PlanExportMenu*>() : nullptr;
+            if (!plan || !exports)
+                return;
+            saver.stop();
+            saved = exports->SavePdf(fileName, PlanExportMenu::DefaultPageLayout());
+            plan->close();
+        });
+        saver.start(10);
+        fixture.HandleControlEvent(23);
+        saver.stop();
+
+        QVERIFY(saved);
+        const PdfText pdf = ReadPdf(fileName);
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        QVERIFY2(pdf.pages.value(0).section('\n', 1, 1)
+                     == "Kredit: 70000 € Rate: 6000 €/Jahr Nominal Zins: 5.20% "
+                        "Zinsfestschreibung: 12 Jahre",
+                 qPrintable(pdf.pages.value(0).left(300)));
     }
 
     void otherControlEventRunsNoCommand()

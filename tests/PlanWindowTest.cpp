@@ -1,6 +1,8 @@
 // The plan window driven from inside its own event loop, with a stand-in
 // main window as window 0.
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -364,6 +366,36 @@ private slots:
         QCOMPARE(firstRows.size(), 179);
         QCOMPARE(secondRows, firstRows);
         QCOMPARE(secondSize, QSize(473, 535));
+    }
+
+    // The plan list carries the export menu, which copies what the list
+    // shows.
+    void planListOffersItsExports()
+    {
+        QLocale::setDefault(QLocale::c());
+        QGuiApplication::clipboard()->clear();
+        QStringList entries;
+        QCOMPARE(RunPlan({{"the plan list",
+                           [&] {
+                               if (!PlanList())
+                                   return false;
+                               for (QAction* action : PlanList()->actions()) {
+                                   if (!action->text().isEmpty())
+                                       entries << action->text();
+                                   if (action->text() == "&Ganzen Plan kopieren")
+                                       action->trigger();
+                               }
+                               return true;
+                           }},
+                          ClosePlanWindow()}),
+                 QString());
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(entries, (QStringList{"Zeile &kopieren", "&Ganzen Plan kopieren",
+                                       "&Speichern unter …", "&Drucken …", "Als &PDF speichern …"}));
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 1 + 179 + 1);
+        QCOMPARE(lines[0], planTitles.join(u'\t'));
+        QCOMPARE(lines[179], QString("179\t293.44\t294.54\t293.44\t1.10\t24294.53\t0.00"));
     }
 
     // When window 1 cannot be opened the call must not wait for a close

@@ -1,9 +1,13 @@
 #include "PlanWindow.h"
 
+#include "LoanParameters.h"
 #include "MainWindow.h"
 #include "NumberText.h"
+#include "PlanExportMenu.h"
 #include "Schedule.h"
 #include "Toolkit.h"
+
+#include <QAbstractItemView>
 
 #include <iterator>
 #include <string>
@@ -52,6 +56,15 @@ void AppendPlanRows()
     }
 }
 
+// The inputs as the main window shows them, for the head of a printed plan.
+PlanInputsSummary ShownInputs()
+{
+    return {QString::fromStdString(ControlText(MainControl::Credit)),
+            QString::fromStdString(ControlText(MainControl::AnnualRate)),
+            QString::fromStdString(FormatReal(loanParameters.interestPercent, 2) + "%"),
+            QString::fromStdString(FormatInteger(loanParameters.fixedYears) + " Jahre")};
+}
+
 // Takes every event of the program until a close request, from whichever
 // window: the request is used up here and never reaches the main loop.
 void RunPlanLoop()
@@ -81,6 +94,8 @@ void ShowAmortizationPlan()
     if (OpenPlanWindow() == 0) {
         SetUpPlanColumns();
         AppendPlanRows();
+        if (auto* list = qobject_cast<QAbstractItemView*>(ControlWidget(PlanListNumber)))
+            InstallPlanExport(*list, ShownInputs());
         RunPlanLoop();
         CloseWindow(PlanWindowNumber);
     }
