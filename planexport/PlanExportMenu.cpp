@@ -56,19 +56,21 @@ PlanExportMenu::PlanExportMenu(QAbstractItemView& list, const PlanInputsSummary&
     : QObject(&list), list(list), inputs(inputs)
 {
     copyRowAction = AddAction(QStringLiteral("Zeile &kopieren"), QKeySequence::Copy,
-                              Qt::WindowShortcut, [this] { CopySelectedRow(); });
+                              [this] { CopySelectedRow(); });
     AddAction(QStringLiteral("&Ganzen Plan kopieren"),
-              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), Qt::WindowShortcut,
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
               [this] { CopyWholePlan(); });
-    AddAction(QStringLiteral("&Speichern unter …"), QKeySequence::Save, Qt::WindowShortcut,
+    AddAction(QStringLiteral("&Speichern unter …"), QKeySequence::Save,
               [this] { AskAndSaveCsv(); });
-    AddAction(QStringLiteral("&Drucken …"), QKeySequence::Print, Qt::WindowShortcut,
+    AddAction(QStringLiteral("&Drucken …"), QKeySequence::Print,
               [this] { AskAndPrint(); });
-    AddAction(QStringLiteral("Als &PDF speichern …"), QKeySequence(), Qt::WindowShortcut,
+    AddAction(QStringLiteral("Als &PDF speichern …"), QKeySequence(),
               [this] { AskAndSavePdf(); });
 
-    // Shift+F10 opens the menu as the Menu key does; the toolkit itself
-    // turns only the Menu key into a context menu request on every desktop.
+    // Shift+F10 opens the menu as the Menu key does. Qt turns only the Menu
+    // key into a context menu request everywhere; taking Shift+F10 as a
+    // shortcut makes it work on X11 too, and where the system would ask for
+    // the menu itself the shortcut has already used the key.
     auto* menuKey = new QAction(this);
     menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     menuKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -80,12 +82,14 @@ PlanExportMenu::PlanExportMenu(QAbstractItemView& list, const PlanInputsSummary&
     list.viewport()->installEventFilter(this);
 }
 
+// The shortcuts work wherever the focus is in the list's window: the window
+// opens with no control focused.
 QAction* PlanExportMenu::AddAction(const QString& text, const QKeySequence& shortcut,
-                                   Qt::ShortcutContext context, const std::function<void()>& work)
+                                   const std::function<void()>& work)
 {
     auto* action = new QAction(text, this);
     action->setShortcut(shortcut);
-    action->setShortcutContext(context);
+    action->setShortcutContext(Qt::WindowShortcut);
     action->setShortcutVisibleInContextMenu(true);
     connect(action, &QAction::triggered, this, work);
     list.addAction(action);
@@ -123,7 +127,7 @@ void PlanExportMenu::ShowMenu(const QPoint& globalPosition)
             menu.addSeparator();   // copying above, files and paper below
         menu.addAction(menuActions[entry]);
     }
-    // Greyed out while there is no row to copy; its shortcut then does nothing.
+    // Greyed out while no row is selected: there is nothing to copy then.
     copyRowAction->setEnabled(list.selectionModel() && list.selectionModel()->hasSelection());
     menu.exec(globalPosition);
     copyRowAction->setEnabled(true);
@@ -159,7 +163,7 @@ bool PlanExportMenu::SaveCsv(const QString& fileName) const
     if (!list.model())
         return false;
     const QByteArray csv = PlanAsCsv(*list.model(), DesktopDecimalSeparator()).toUtf8();
-    return ToldSaveResult(fileName, SaveWholeFile(fileName, [&csv](QIODevice& file) {
+    return WasSaved(fileName, SaveWholeFile(fileName, [&csv](QIODevice& file) {
                               return WriteAll(file, csv) ? SaveEnd::Saved : SaveEnd::Failed;
                           }));
 }
@@ -168,7 +172,7 @@ bool PlanExportMenu::SavePdf(const QString& fileName, const QPageLayout& pageLay
 {
     if (!list.model())
         return false;
-    return ToldSaveResult(fileName, SaveWholeFile(fileName, [&](QIODevice& file) {
+    return WasSaved(fileName, SaveWholeFile(fileName, [&](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setPageLayout(pageLayout);
         writer.setTitle(QStringLiteral("Tilgungsplan"));
@@ -237,7 +241,7 @@ PrintEnd PlanExportMenu::PrintWithProgress(QPagedPaintDevice& device, const QStr
                      });
 }
 
-bool PlanExportMenu::ToldSaveResult(const QString& fileName, const SaveResult& result) const
+bool PlanExportMenu::WasSaved(const QString& fileName, const SaveResult& result) const
 {
     if (result.end == SaveEnd::Failed) {
         QString text = QStringLiteral("Der Tilgungsplan konnte nicht als „%1“ gespeichert werden.\n%2")

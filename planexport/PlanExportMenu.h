@@ -41,7 +41,7 @@ protected:
 
 private:
     QAction* AddAction(const QString& text, const QKeySequence& shortcut,
-                       Qt::ShortcutContext context, const std::function<void()>& work);
+                       const std::function<void()>& work);
     void ShowMenu(const QPoint& globalPosition);
     void ShowMenuAtCurrentRow();
     void AskAndSaveCsv();
@@ -50,7 +50,8 @@ private:
     void CopyRows(int first, int count) const;
     PrintEnd PrintWithProgress(QPagedPaintDevice& device, const QString& what,
                                const std::function<void()>& beforeCancel) const;
-    bool ToldSaveResult(const QString& fileName, const SaveResult& result) const;
+    // True when saved; a failure is told in a message box.
+    bool WasSaved(const QString& fileName, const SaveResult& result) const;
     void TellFailure(const QString& title, const QString& text) const;
 
     QAbstractItemView& list;

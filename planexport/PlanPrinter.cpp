@@ -33,9 +33,9 @@ QString InputsLine(const PlanInputsSummary& inputs)
 
 // Where everything goes on a page, in the device's pixels, measured once for
 // the whole print.
-class PageLayout {
+class PageGeometry {
 public:
-    PageLayout(QPagedPaintDevice& device, const QAbstractItemModel& plan)
+    PageGeometry(QPagedPaintDevice& device, const QAbstractItemModel& plan)
         : body(PrintFont(bodyPoints, false)),
           bold(PrintFont(bodyPoints, true)),
           title(PrintFont(titlePoints, true)),
@@ -105,10 +105,10 @@ private:
     }
 };
 
-void PaintRow(QPainter& painter, const PageLayout& layout, double top, const QStringList& cells)
+void PaintRow(QPainter& painter, const PageGeometry& geometry, double top, const QStringList& cells)
 {
-    for (std::size_t column = 0; column < layout.columnCells.size(); ++column)
-        painter.drawText(layout.columnCells[column].translated(0, top),
+    for (std::size_t column = 0; column < geometry.columnCells.size(); ++column)
+        painter.drawText(geometry.columnCells[column].translated(0, top),
                          Qt::AlignRight | Qt::AlignVCenter, cells[static_cast<qsizetype>(column)]);
 }
 
@@ -128,32 +128,32 @@ QStringList ColumnTitles(const QAbstractItemModel& plan)
     return titles;
 }
 
-void PaintPage(QPainter& painter, const PageLayout& layout, const QAbstractItemModel& plan,
+void PaintPage(QPainter& painter, const PageGeometry& geometry, const QAbstractItemModel& plan,
                const PlanInputsSummary& inputs, QDate date, int page, int pageCount)
 {
-    painter.setFont(layout.title);
-    painter.drawText(QRectF(0, 0, layout.width, layout.titleHeight),
+    painter.setFont(geometry.title);
+    painter.drawText(QRectF(0, 0, geometry.width, geometry.titleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tilgungsplan"));
-    painter.setFont(layout.body);
-    painter.drawText(QRectF(0, 0, layout.width, layout.titleHeight),
+    painter.setFont(geometry.body);
+    painter.drawText(QRectF(0, 0, geometry.width, geometry.titleHeight),
                      Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Stand: ") + date.toString(u"dd.MM.yyyy"));
-    painter.drawText(QRectF(0, layout.titleHeight, layout.width, layout.rowHeight),
+    painter.drawText(QRectF(0, geometry.titleHeight, geometry.width, geometry.rowHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, InputsLine(inputs));
 
-    painter.setFont(layout.bold);
-    PaintRow(painter, layout, layout.tableTop, ColumnTitles(plan));
-    const double rowsTop = layout.tableTop + layout.rowHeight;
-    painter.drawLine(QLineF(0, rowsTop, layout.width, rowsTop));
+    painter.setFont(geometry.bold);
+    PaintRow(painter, geometry, geometry.tableTop, ColumnTitles(plan));
+    const double rowsTop = geometry.tableTop + geometry.rowHeight;
+    painter.drawLine(QLineF(0, rowsTop, geometry.width, rowsTop));
 
-    painter.setFont(layout.body);
-    const int firstRow = page * layout.rowsPerPage;
-    const int endRow = std::min(plan.rowCount(), firstRow + layout.rowsPerPage);
+    painter.setFont(geometry.body);
+    const int firstRow = page * geometry.rowsPerPage;
+    const int endRow = std::min(plan.rowCount(), firstRow + geometry.rowsPerPage);
     for (int row = firstRow; row < endRow; ++row)
-        PaintRow(painter, layout, rowsTop + (row - firstRow) * layout.rowHeight,
+        PaintRow(painter, geometry, rowsTop + (row - firstRow) * geometry.rowHeight,
                  RowCells(plan, row));
 
-    painter.drawText(layout.footerRect, Qt::AlignHCenter | Qt::AlignVCenter,
+    painter.drawText(geometry.footerRect, Qt::AlignHCenter | Qt::AlignVCenter,
                      QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pageCount));
 }
 
@@ -162,8 +162,8 @@ void PaintPage(QPainter& painter, const PageLayout& layout, const QAbstractItemM
 PrintEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,
                    const PlanInputsSummary& inputs, QDate date, const PrintProgress& progress)
 {
-    const PageLayout layout(device, plan);
-    const int pageCount = layout.PageCount(plan.rowCount());
+    const PageGeometry geometry(device, plan);
+    const int pageCount = geometry.PageCount(plan.rowCount());
     QPainter painter;
     if (!painter.begin(&device))
         return PrintEnd::Failed;
@@ -174,7 +174,7 @@ PrintEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,
             painter.end();
             return PrintEnd::Failed;
         }
-        PaintPage(painter, layout, plan, inputs, date, page, pageCount);
+        PaintPage(painter, geometry, plan, inputs, date, page, pageCount);
         if (!progress(page + 1, pageCount)) {
             painter.end();
             return PrintEnd::Cancelled;
