@@ -20,6 +20,7 @@ packages=(
   xvfb xauth openbox xdotool      # end-to-end test on a real X server
   x11-utils                       # xwininfo, xprop, xev: window places and frames
   locales                         # the German-locale test run
+  poppler-utils                   # reading back the PDF of the plan (pdfinfo, pdftotext)
   clang libclang-rt-14-dev        # fuzzing with libFuzzer
   librsvg2-bin                    # icon sizes rendered from the one SVG
   desktop-file-utils appstream    # desktop entry and AppStream checks

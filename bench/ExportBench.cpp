@@ -1,0 +1,73 @@
+// "Speichern unter …" and "Als PDF speichern …" of the longest plan, the
+// way the menu entries run them once the file name is chosen: the CSV text
+// or every page, written completely into a temporary file that then takes
+// the file's place. The PDF takes seconds, so each repetition saves once;
+// run with --benchmark_repetitions=10 --benchmark_report_aggregates_only=true.
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "FakeLoanInputs.h"
+#include "PlanExportMenu.h"
+#include "Schedule.h"
+#include "SchedulePlanModel.h"
+
+namespace {
+
+// 0.10 % with a payment a hair above the first month's interest: 93,849
+// months, some 1,800 pages.
+const LoanInputs longestInputs{"16777211", "16783.21", 10, 10};
+const LoanInputs startUpInputs{"65000", "6000", 450, 10};
+
+struct ExportedPlan {
+    SchedulePlanModel model;
+    QTableView list;
+    PlanExportMenu* exports;
+    QTemporaryDir folder;
+
+    explicit ExportedPlan(const LoanInputs& inputs)
+    {
+        UseFakeLoanInputs(inputs);
+        BuildSchedule(true);
+        model.Reload();
+        list.setModel(&model);
+        exports = InstallPlanExport(list, {"16777211", "16783.21", "0.10%", "10 Jahre"});
+    }
+};
+
+void SaveEach(benchmark::State& state, const LoanInputs& inputs, bool pdf)
+{
+    ExportedPlan plan(inputs);
+    const QString fileName = plan.folder.filePath(pdf ? "Tilgungsplan.pdf" : "Tilgungsplan.csv");
+    for (auto _ : state) {
+        const bool saved = pdf ? plan.exports->SavePdf(fileName, PlanExportMenu::DefaultPageLayout())
+                               : plan.exports->SaveCsv(fileName);
+        if (!saved)
+            state.SkipWithError("the plan was not saved");
+    }
+    state.counters["rows"] = plan.model.rowCount();
+    state.counters["file_bytes"] = static_cast<double>(QFileInfo(fileName).size());
+}
+
+void BM_SaveCsv_LongestPlan(benchmark::State& state)
+{
+    SaveEach(state, longestInputs, false);
+}
+
+void BM_SavePdf_LongestPlan(benchmark::State& state)
+{
+    SaveEach(state, longestInputs, true);
+}
+
+void BM_SavePdf_StartUpInputs(benchmark::State& state)
+{
+    SaveEach(state, startUpInputs, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveCsv_LongestPlan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePdf_LongestPlan)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePdf_StartUpInputs)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,59 @@
+#pragma once
+// A PDF read back with Debian's poppler-utils (pdfinfo, pdftotext), as a
+// user's viewer would show it.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+// Output of a poppler tool, or a failure text in `error`.
+inline QString ToolOutput(const QString& program, const QStringList& arguments, QString& error)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        error = program + " failed (" + process.errorString()
+            + "); scripts/setup.sh installs poppler-utils";
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct PdfText {
+    int pageCount = 0;
+    QString pageSize;
+    QStringList pages;   // the text of each page, white space runs made single blanks
+    QString error;
+};
+
+inline PdfText ReadPdf(const QString& fileName)
+{
+    PdfText pdf;
+    const QString info = ToolOutput("pdfinfo", {fileName}, pdf.error);
+    if (!pdf.error.isEmpty())
+        return pdf;
+    const QRegularExpression pages(R"(^Pages:\s+(\d+)$)", QRegularExpression::MultilineOption);
+    const QRegularExpression size(R"(^Page size:\s+(.+)$)", QRegularExpression::MultilineOption);
+    pdf.pageCount = pages.match(info).captured(1).toInt();
+    pdf.pageSize = size.match(info).captured(1).trimmed();
+    const QString text = ToolOutput("pdftotext", {"-layout", "-enc", "UTF-8", fileName, "-"}, pdf.error);
+    for (const QString& page : text.split(u'\f', Qt::SkipEmptyParts)) {
+        QStringList lines;
+        for (const QString& line : page.split(u'\n', Qt::SkipEmptyParts))
+            lines << line.simplified();
+        pdf.pages << lines.join(u'\n');
+    }
+    return pdf;
+}
+
+// The plan's rows as they read in the text of a page: seven figures.
+inline int PlanRowsIn(const QString& pageText)
+{
+    static const QRegularExpression row(R"(^\d+( -?\d+\.\d\d){6}$)",
+                                        QRegularExpression::MultilineOption);
+    int rows = 0;
+    for (auto match = row.globalMatch(pageText); match.hasNext(); match.next())
+        ++rows;
+    return rows;
+}
