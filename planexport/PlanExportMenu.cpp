@@ -1,6 +1,6 @@
-#include "PlanExportMenu.h"
+#include "planexport/PlanExportMenu.h"
 
-#include "PlanTableText.h"
+#include "planexport/PlanTableText.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -21,6 +21,8 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QStandardPaths>
+
+namespace tilgomat {
 
 namespace {
 
@@ -296,3 +298,5 @@ PlanExportMenu* InstallPlanExport(QAbstractItemView& list, const PlanInputsSumma
 {
     return new PlanExportMenu(list, inputs);
 }
+
+} // namespace tilgomat

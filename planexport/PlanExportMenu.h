@@ -4,8 +4,8 @@
 // and printer dialogs, a progress dialog for long prints and the message
 // boxes. It works on whatever model the list shows: the column titles and
 // each cell's display text.
-#include "PlanPrinter.h"
-#include "WholeFileSave.h"
+#include "planexport/PlanPrinter.h"
+#include "planexport/WholeFileSave.h"
 
 #include <QObject>
 #include <QPageLayout>
@@ -15,6 +15,8 @@
 class QAbstractItemView;
 class QAction;
 class QPrinter;
+
+namespace tilgomat {
 
 class PlanExportMenu final : public QObject {
     Q_OBJECT
@@ -62,3 +64,5 @@ private:
 
 // Gives the list its export menu; the list owns it.
 PlanExportMenu* InstallPlanExport(QAbstractItemView& list, const PlanInputsSummary& inputs);
+
+} // namespace tilgomat

@@ -1,4 +1,4 @@
-#include "PlanPrinter.h"
+#include "planexport/PlanPrinter.h"
 
 #include <QAbstractItemModel>
 #include <QFont>
@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+namespace tilgomat {
 
 namespace {
 
@@ -182,3 +184,5 @@ PrintEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,
     }
     return painter.end() ? PrintEnd::Complete : PrintEnd::Failed;
 }
+
+} // namespace tilgomat

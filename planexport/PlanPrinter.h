@@ -11,6 +11,8 @@
 class QAbstractItemModel;
 class QPagedPaintDevice;
 
+namespace tilgomat {
+
 // The four inputs as the main window shows them, e.g. "65000", "6000",
 // "4.50%" and "10 Jahre".
 struct PlanInputsSummary {
@@ -29,3 +31,5 @@ using PrintProgress = std::function<bool(int donePages, int pageCount)>;
 // Paints every page onto the device, which must not be painting yet.
 PrintEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,
                    const PlanInputsSummary& inputs, QDate date, const PrintProgress& progress);
+
+} // namespace tilgomat

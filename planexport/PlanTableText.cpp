@@ -1,6 +1,8 @@
-#include "PlanTableText.h"
+#include "planexport/PlanTableText.h"
 
 #include <QAbstractItemModel>
+
+namespace tilgomat {
 
 namespace {
 
@@ -122,3 +124,5 @@ QString PlanAsCsv(const QAbstractItemModel& plan, const QString& decimalSeparato
     return JoinedLines(plan, AllPlanRows(plan), separator, u"\r\n", decimalSeparator,
                        [separator](const QString& text) { return CsvField(text, separator); });
 }
+
+} // namespace tilgomat

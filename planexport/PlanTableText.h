@@ -8,6 +8,8 @@
 
 class QAbstractItemModel;
 
+namespace tilgomat {
+
 struct PlanRows {
     int first;
     int count;
@@ -28,3 +30,5 @@ QString PlanAsHtmlTable(const QAbstractItemModel& plan, PlanRows rows,
 QChar CsvFieldSeparator(const QString& decimalSeparator);
 // Every row with the column titles as the header; lines end in CR LF.
 QString PlanAsCsv(const QAbstractItemModel& plan, const QString& decimalSeparator);
+
+} // namespace tilgomat

@@ -1,8 +1,10 @@
-#include "WholeFileSave.h"
+#include "planexport/WholeFileSave.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+namespace tilgomat {
 
 namespace {
 
@@ -67,3 +69,5 @@ SaveResult SaveWholeFile(const QString& fileName, const std::function<SaveEnd(QI
         return {SaveEnd::Failed, FailureReason(fileName, file)};
     return {SaveEnd::Saved, {}};
 }
+
+} // namespace tilgomat

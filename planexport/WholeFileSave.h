@@ -10,6 +10,8 @@
 class QByteArray;
 class QIODevice;
 
+namespace tilgomat {
+
 enum class SaveEnd { Saved, Cancelled, Failed };
 
 struct SaveResult {
@@ -23,3 +25,5 @@ SaveResult SaveWholeFile(const QString& fileName, const std::function<SaveEnd(QI
 
 // All the bytes or false, the device then telling the error.
 bool WriteAll(QIODevice& device, const QByteArray& bytes);
+
+} // namespace tilgomat
