@@ -270,15 +270,21 @@ void MainWindow::ShowAboutBox()
 
 void MainWindow::ShowAmortizationPlan()
 {
+    const LoanParameters parameters = ReadInputs();
     Schedule plan;
-    if (!BuildSchedule(ReadInputs(), ScheduleMode::Plan, plan)) {
+    if (!BuildSchedule(parameters, ScheduleMode::Plan, plan)) {
         ShowMessageBox(QStringLiteral("Tilgungsplan Fehler!"),
                        QStringLiteral("Die Rate ist zu gering.\rDer Kredit kann so nicht getilgt "
                                       "werden..."),
                        QMessageBox::Warning);
         return;
     }
-    auto* planWindow = new PlanWindow(std::move(plan));
+    // A printed plan is headed by the inputs exactly as this window shows
+    // them: the fields as typed, the slider values as their captions say.
+    const PlanInputsSummary shownInputs{credit->text(), yearlyPayment->text(),
+                                        FromUtf8(InterestText(parameters)),
+                                        FromUtf8(FixedYearsText(parameters))};
+    auto* planWindow = new PlanWindow(std::move(plan), shownInputs);
     // When the plan closes, this window is the one in front again.
     connect(planWindow, &QObject::destroyed, this, [this] {
         raise();

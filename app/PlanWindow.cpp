@@ -1,6 +1,7 @@
 #include "app/PlanWindow.h"
 
 #include "app/PlanModel.h"
+#include "planexport/PlanExportMenu.h"
 #include "widgets/DialogFont.h"
 #include "widgets/WindowPlacement.h"
 
@@ -63,7 +64,7 @@ void SetUpList(QTableView& list, PlanModel* model)
 
 } // namespace
 
-PlanWindow::PlanWindow(Schedule plan) : list(nullptr)
+PlanWindow::PlanWindow(Schedule plan, const PlanInputsSummary& shownInputs) : list(nullptr)
 {
     setWindowTitle(QStringLiteral("Tilgungsplan"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -79,6 +80,7 @@ PlanWindow::PlanWindow(Schedule plan) : list(nullptr)
 
     list = new QTableView(this);
     SetUpList(*list, new PlanModel(std::move(plan), list));
+    InstallPlanExport(*list, shownInputs);
     list->setGeometry(0, 0, listWidthAtStart, clientHeight);
     CentreBeforeShowing(*this);
 }
