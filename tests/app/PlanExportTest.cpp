@@ -1,6 +1,7 @@
-// Copy, CSV, PDF and print of the plan, on a list that shows the real
-// schedule of the start-up inputs (and of the longest plan for a cancelled
-// PDF). Runs twice under CTest: with LC_ALL=C and with LC_ALL=de_DE.UTF-8.
+// Copy, CSV, PDF and print of the plan, on a list that shows the program's
+// own plan model of the start-up inputs (and of the longest plan for a
+// cancelled PDF). Runs twice under CTest: with LC_ALL=C and with
+// LC_ALL=de_DE.UTF-8.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -29,43 +30,57 @@
 #include <csignal>
 #endif
 
-#include "FakeLoanInputs.h"
-#include "PdfText.h"
 #include "ModalBoxWatch.h"
-#include "PlanExportMenu.h"
-#include "Schedule.h"
-#include "SchedulePlanModel.h"
+#include "PdfText.h"
+#include "app/PlanModel.h"
+#include "loan/LoanParameters.h"
+#include "loan/Schedule.h"
+#include "planexport/PlanExportMenu.h"
+
+using namespace tilgomat;
 
 namespace {
+
+const QStringList planTitles{"Nr.",  "Schuld",    "Zahlung",   "Tilgung",
+                             "Zins", "Zins Ges.", "Restschuld"};
 
 const QStringList firstRow{"1", "65000.00", "500.00", "256.25", "243.75", "243.75", "64743.75"};
 const QStringList lastRow{"179", "293.44", "294.54", "293.44", "1.10", "24294.53", "0.00"};
 constexpr int startUpRows = 179;
 
-const PlanInputsSummary startUpInputs{"65000", "6000", "4.50%", "10 Jahre"};
+const LoanInputs startUpInputs{"65000", "6000", 450, 10};
+const PlanInputsSummary startUpInputsShown{"65000", "6000", "4.50%", "10 Jahre"};
+// 0.10 % with a payment a hair above the first month's interest.
+const LoanInputs longestInputs{"16777211", "16783.21", 10, 10};
+constexpr int longestRows = 93849;
 
-// The plan list as a window shows it: the model of the schedule in a table
-// view with one row selectable at a time, and its export menu.
+// The plan the program shows for these inputs.
+Schedule PlanOf(const LoanInputs& inputs)
+{
+    Schedule plan;
+    BuildSchedule(ParseLoanInputs(inputs), ScheduleMode::Plan, plan);
+    return plan;
+}
+
+// The plan list as the plan window shows it: the program's model of the
+// plan in a table view with one row selectable at a time, and its export
+// menu.
 struct PlanListFixture {
-    SchedulePlanModel model;
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QTableView* list = new QTableView(window.get());
+    PlanModel* model;   // owned by the list
     PlanExportMenu* menu = nullptr;
 
-    PlanListFixture()
+    explicit PlanListFixture(const LoanInputs& inputs = startUpInputs)
+        : model(new PlanModel(PlanOf(inputs), list))
     {
-        list->setModel(&model);
+        list->setModel(model);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->resize(473, 535);
         window->resize(473, 535);
-        menu = InstallPlanExport(*list, startUpInputs);
+        menu = InstallPlanExport(*list, startUpInputsShown);
         window->show();
-    }
-
-    ~PlanListFixture()
-    {
-        delete list;   // the view goes before the model it shows
     }
 
     void SelectRow(int row) const
@@ -187,19 +202,6 @@ class PlanExportTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        UseFakeLoanInputs(InitialLoanInputs());
-        QVERIFY(BuildSchedule(true));
-        QCOMPARE(schedule.EntryCount(), startUpRows);
-    }
-
-    void cleanup()
-    {
-        UseFakeLoanInputs(InitialLoanInputs());
-        QVERIFY(BuildSchedule(true));
-    }
-
     // The clipboard gets tab-separated text with the titles first and an
     // HTML table; the list itself keeps its points.
     void copiesRowsWithTheDesktopDecimalSeparator_data()
@@ -245,20 +247,20 @@ private slots:
         QCOMPARE(lines.last(), QString());   // every line ends with a line feed
         const bool wholePlan = expectedRows.isEmpty();
         QCOMPARE(lines.size() - 2, wholePlan ? startUpRows : 1);
-        QCOMPARE(lines[0], SchedulePlanModel::Titles().join(u'\t'));
+        QCOMPARE(lines[0], planTitles.join(u'\t'));
         const QStringList& first = wholePlan ? firstRow : expectedRows;
         const QStringList& last = wholePlan ? lastRow : expectedRows;
         QCOMPARE(lines[1], JoinedRow(first, "\t", separator));
         QCOMPARE(lines[lines.size() - 2], JoinedRow(last, "\t", separator));
 
         const QString html = copied->html();
-        QVERIFY(html.contains(HtmlRow(SchedulePlanModel::Titles(), "th")));
+        QVERIFY(html.contains(HtmlRow(planTitles, "th")));
         QVERIFY2(html.contains(HtmlRow(JoinedRow(first, "\n", separator).split('\n'), "td")),
                  qPrintable(html.left(400)));
         QVERIFY(html.contains(HtmlRow(JoinedRow(last, "\n", separator).split('\n'), "td")));
         QCOMPARE(html.count("<tr>"), lines.size() - 1);
 
-        QCOMPARE(plan.model.index(0, 6).data().toString(), QString("64743.75"));
+        QCOMPARE(plan.model->index(0, 6).data().toString(), QString("64743.75"));
     }
 
     void copiesNoRowWhenNoneIsSelected_data()
@@ -273,7 +275,7 @@ private slots:
         QFETCH(QString, how);
         PlanListFixture plan;
         QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
-        plan.list->setCurrentIndex(plan.model.index(3, 0));
+        plan.list->setCurrentIndex(plan.model->index(3, 0));
         plan.list->clearSelection();
         QGuiApplication::clipboard()->setText("vorher");
 
@@ -322,7 +324,7 @@ private slots:
         QVERIFY(text.endsWith("\r\n"));
         const QStringList lines = text.chopped(2).split("\r\n");
         QCOMPARE(lines.size(), 1 + startUpRows);
-        QCOMPARE(lines[0], SchedulePlanModel::Titles().join(fieldSeparator));
+        QCOMPARE(lines[0], planTitles.join(fieldSeparator));
         QCOMPARE(lines[1], JoinedRow(firstRow, fieldSeparator, separator));
         QCOMPARE(lines.last(), JoinedRow(lastRow, fieldSeparator, separator));
     }
@@ -498,16 +500,14 @@ private slots:
     void cancelledPdfLeavesNoFile()
     {
         QFETCH(bool, existingFile);
-        fakeLoanInputs = {"16777211", "16783.21", 10, 10};
-        QVERIFY(BuildSchedule(true));
-        QCOMPARE(schedule.EntryCount(), 93849);
         QTemporaryDir folder;
         const QString fileName = folder.filePath("Tilgungsplan.pdf");
         const QByteArray existing = "die alte Datei\n";
         if (existingFile)
             QVERIFY(WriteFile(fileName, existing));
         const QStringList filesBefore = FilesIn(folder.path());
-        PlanListFixture plan;
+        PlanListFixture plan(longestInputs);
+        QCOMPARE(plan.model->rowCount(), longestRows);
 
         // Once the dialog shows, the program must go on handling events
         // (this timer's among them) while the pages advance.
@@ -609,7 +609,7 @@ private slots:
         watch.start();
         giveUp.start(10000);
 
-        const QPoint inRow = plan.list->visualRect(plan.model.index(7, 1)).center();
+        const QPoint inRow = plan.list->visualRect(plan.model->index(7, 1)).center();
         if (how == "right click") {
             QContextMenuEvent click(QContextMenuEvent::Mouse, inRow,
                                     plan.list->viewport()->mapToGlobal(inRow));
@@ -629,7 +629,7 @@ private slots:
         if (how == "right click") {
             QCOMPARE(menuPlace.topLeft(), plan.list->viewport()->mapToGlobal(inRow));
         } else {
-            const QRect row = plan.list->visualRect(plan.model.index(selectedRow, 0));
+            const QRect row = plan.list->visualRect(plan.model->index(selectedRow, 0));
             QCOMPARE(menuPlace.topLeft(), plan.list->viewport()->mapToGlobal(row.bottomLeft()));
         }
         const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
