@@ -1,7 +1,9 @@
 // The main window as a user meets it: its controls, keyboard handling, live
 // parameter captions, the about box, the plan's modality and closing.
 #include "MainWindowFixture.h"
+#include "PdfText.h"
 #include "app/AboutText.h"
+#include "planexport/PlanExportMenu.h"
 #include "widgets/DialogFont.h"
 
 #include <QAccessible>
@@ -443,6 +445,29 @@ private slots:
         QTRY_VERIFY(fixture.window->isActiveWindow());
         QCOMPARE(shownTexts(), before);
         QCOMPARE(fixture.Control<QLabel>("chart")->pixmap().cacheKey(), chartBefore);
+    }
+
+    // A printed plan is headed by the inputs as the main window shows them
+    // at the click.
+    void printedPlanIsHeadedByTheShownInputs()
+    {
+        fixture.SetInputs("70000", "6000", 520, 12);
+        QTest::mouseClick(fixture.Control<QPushButton>("planButton"), Qt::LeftButton);
+        QWidget* plan = fixture.PlanWindow();
+        QVERIFY(plan);
+        auto* exports = plan->findChild<tilgomat::PlanExportMenu*>();
+        QVERIFY(exports);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Tilgungsplan.pdf");
+
+        QVERIFY(exports->SavePdf(fileName, tilgomat::PlanExportMenu::DefaultPageLayout()));
+
+        const PdfText pdf = ReadPdf(fileName);
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        QVERIFY2(pdf.pages.value(0).section('\n', 1, 1)
+                     == "Kredit: 70000 € Rate: 6000 €/Jahr Nominal Zins: 5.20% "
+                        "Zinsfestschreibung: 12 Jahre",
+                 qPrintable(pdf.pages.value(0).left(300)));
     }
 };
 

@@ -2,6 +2,8 @@
 // list's look and keys, its sizes, and the warning instead of it.
 #include "MainWindowFixture.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -221,6 +223,31 @@ private slots:
         QCOMPARE(second->size(), QSize(473, 535));
         QCOMPARE(firstRows.size(), 179);
         QCOMPARE(ListRows(*List(second)->model()), firstRows);
+    }
+
+    // The plan list carries the export menu, which copies what the list
+    // shows.
+    void planListOffersItsExports()
+    {
+        QWidget* plan = OpenPlan();
+        QVERIFY(plan);
+        QTableView* list = List(plan);
+        QLocale::setDefault(QLocale::c());
+        QGuiApplication::clipboard()->clear();
+        QStringList entries;
+        for (QAction* action : list->actions()) {
+            if (!action->text().isEmpty())
+                entries << action->text();
+            if (action->text() == "&Ganzen Plan kopieren")
+                action->trigger();
+        }
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(entries, (QStringList{"Zeile &kopieren", "&Ganzen Plan kopieren",
+                                       "&Speichern unter …", "&Drucken …", "Als &PDF speichern …"}));
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 1 + 179 + 1);
+        QCOMPARE(lines[0], planTitles.join(u'\t'));
+        QCOMPARE(lines[179], QString("179\t293.44\t294.54\t293.44\t1.10\t24294.53\t0.00"));
     }
 };
 
