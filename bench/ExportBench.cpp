@@ -1,18 +1,22 @@
-// "Speichern unter …" and "Als PDF speichern …" of the longest plan, the
-// way the menu entries run them once the file name is chosen: the CSV text
-// or every page, written completely into a temporary file that then takes
-// the file's place. The PDF takes seconds, so each repetition saves once;
-// run with --benchmark_repetitions=10 --benchmark_report_aggregates_only=true.
+// "Speichern unter …" and "Als PDF speichern …" of the plan, the way the
+// menu entries run them once the file name is chosen: the CSV text or every
+// page, written completely into a temporary file that then takes the file's
+// place. The list shows the program's own plan model. The PDF of the
+// longest plan takes seconds, so each repetition saves it once; run with
+// --benchmark_repetitions=10 --benchmark_report_aggregates_only=true.
 #include <benchmark/benchmark.h>
+
+#include "app/PlanModel.h"
+#include "loan/LoanParameters.h"
+#include "loan/ResultTexts.h"
+#include "loan/Schedule.h"
+#include "planexport/PlanExportMenu.h"
 
 #include <QFileInfo>
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "FakeLoanInputs.h"
-#include "PlanExportMenu.h"
-#include "Schedule.h"
-#include "SchedulePlanModel.h"
+using namespace tilgomat;
 
 namespace {
 
@@ -21,19 +25,27 @@ namespace {
 const LoanInputs longestInputs{"16777211", "16783.21", 10, 10};
 const LoanInputs startUpInputs{"65000", "6000", 450, 10};
 
+// The inputs as the main window would show them above the printed plan.
+PlanInputsSummary ShownInputs(const LoanInputs& inputs, const LoanParameters& parameters)
+{
+    return {QString::fromStdString(inputs.creditText),
+            QString::fromStdString(inputs.yearlyPaymentText),
+            QString::fromStdString(InterestText(parameters)),
+            QString::fromStdString(FixedYearsText(parameters))};
+}
+
 struct ExportedPlan {
-    SchedulePlanModel model;
     QTableView list;
     PlanExportMenu* exports;
     QTemporaryDir folder;
 
     explicit ExportedPlan(const LoanInputs& inputs)
     {
-        UseFakeLoanInputs(inputs);
-        BuildSchedule(true);
-        model.Reload();
-        list.setModel(&model);
-        exports = InstallPlanExport(list, {"16777211", "16783.21", "0.10%", "10 Jahre"});
+        const LoanParameters parameters = ParseLoanInputs(inputs);
+        Schedule plan;
+        BuildSchedule(parameters, ScheduleMode::Plan, plan);
+        list.setModel(new PlanModel(std::move(plan), &list));
+        exports = InstallPlanExport(list, ShownInputs(inputs, parameters));
     }
 };
 
@@ -47,7 +59,7 @@ void SaveEach(benchmark::State& state, const LoanInputs& inputs, bool pdf)
         if (!saved)
             state.SkipWithError("the plan was not saved");
     }
-    state.counters["rows"] = plan.model.rowCount();
+    state.counters["rows"] = plan.list.model()->rowCount();
     state.counters["file_bytes"] = static_cast<double>(QFileInfo(fileName).size());
 }
 
