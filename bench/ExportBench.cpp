@@ -3,7 +3,8 @@
 // page, written completely into a temporary file that then takes the file's
 // place. The list shows the program's own plan model. The PDF of the
 // longest plan takes seconds, so each repetition saves it once; run with
-// --benchmark_repetitions=10 --benchmark_report_aggregates_only=true.
+// --benchmark_filter=Export --benchmark_repetitions=10
+// --benchmark_report_aggregates_only=true.
 #include <benchmark/benchmark.h>
 
 #include "app/PlanModel.h"
@@ -63,23 +64,23 @@ void SaveEach(benchmark::State& state, const LoanInputs& inputs, bool pdf)
     state.counters["file_bytes"] = static_cast<double>(QFileInfo(fileName).size());
 }
 
-void BM_SaveCsv_LongestPlan(benchmark::State& state)
+void BM_ExportCsv_LongestPlan(benchmark::State& state)
 {
     SaveEach(state, longestInputs, false);
 }
 
-void BM_SavePdf_LongestPlan(benchmark::State& state)
+void BM_ExportPdf_LongestPlan(benchmark::State& state)
 {
     SaveEach(state, longestInputs, true);
 }
 
-void BM_SavePdf_StartUpInputs(benchmark::State& state)
+void BM_ExportPdf_StartUpInputs(benchmark::State& state)
 {
     SaveEach(state, startUpInputs, true);
 }
 
 } // namespace
 
-BENCHMARK(BM_SaveCsv_LongestPlan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SavePdf_LongestPlan)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SavePdf_StartUpInputs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportCsv_LongestPlan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPdf_LongestPlan)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPdf_StartUpInputs)->Unit(benchmark::kMillisecond);
