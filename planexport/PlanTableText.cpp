@@ -74,12 +74,17 @@ QString JoinedLines(const QAbstractItemModel& plan, PlanRows rows, QChar separat
     return text;
 }
 
-} // namespace
-
 PlanRows AllPlanRows(const QAbstractItemModel& plan)
 {
     return {0, plan.rowCount()};
 }
+
+QChar CsvFieldSeparator(const QString& decimalSeparator)
+{
+    return decimalSeparator == u"," ? u';' : u',';
+}
+
+} // namespace
 
 QString PlanAsTabSeparatedText(const QAbstractItemModel& plan, PlanRows rows,
                                const QString& decimalSeparator)
@@ -111,11 +116,6 @@ QString PlanAsHtmlTable(const QAbstractItemModel& plan, PlanRows rows,
     }
     html += u"</table></body></html>\n";
     return html;
-}
-
-QChar CsvFieldSeparator(const QString& decimalSeparator)
-{
-    return decimalSeparator == u"," ? u';' : u',';
 }
 
 QString PlanAsCsv(const QAbstractItemModel& plan, const QString& decimalSeparator)

@@ -15,8 +15,6 @@ struct PlanRows {
     int count;
 };
 
-PlanRows AllPlanRows(const QAbstractItemModel& plan);
-
 // The column titles as the first line, then one line per row, each ended by
 // a line feed.
 QString PlanAsTabSeparatedText(const QAbstractItemModel& plan, PlanRows rows,
@@ -25,10 +23,9 @@ QString PlanAsTabSeparatedText(const QAbstractItemModel& plan, PlanRows rows,
 QString PlanAsHtmlTable(const QAbstractItemModel& plan, PlanRows rows,
                         const QString& decimalSeparator);
 
-// ';' where the decimal separator is a comma, ',' otherwise, so a figure
-// never needs quotes.
-QChar CsvFieldSeparator(const QString& decimalSeparator);
-// Every row with the column titles as the header; lines end in CR LF.
+// Every row with the column titles as the header; lines end in CR LF. The
+// fields are separated by ';' where the decimal separator is a comma, by ','
+// otherwise, so a figure never needs quotes.
 QString PlanAsCsv(const QAbstractItemModel& plan, const QString& decimalSeparator);
 
 } // namespace tilgomat
