@@ -64,7 +64,8 @@ void SetUpList(QTableView& list, PlanModel* model)
 
 } // namespace
 
-PlanWindow::PlanWindow(Schedule plan, const PlanInputsSummary& shownInputs) : list(nullptr)
+PlanWindow::PlanWindow(Schedule plan, const PlanInputsSummary& shownInputs)
+    : list(new QTableView(this))
 {
     setWindowTitle(QStringLiteral("Tilgungsplan"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -78,7 +79,6 @@ PlanWindow::PlanWindow(Schedule plan, const PlanInputsSummary& shownInputs) : li
     setFont(DialogFont());
     resize(clientWidth, clientHeight);
 
-    list = new QTableView(this);
     SetUpList(*list, new PlanModel(std::move(plan), list));
     InstallPlanExport(*list, shownInputs);
     list->setGeometry(0, 0, listWidthAtStart, clientHeight);

@@ -21,7 +21,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QTableView* list;
+    QTableView* const list;
 };
 
 } // namespace tilgomat
