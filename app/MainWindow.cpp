@@ -37,17 +37,17 @@ constexpr int yearsMinimum = 1;
 constexpr int yearsMaximum = 50;
 constexpr int yearsAtStart = 10;
 
-QWidget* CreateControl(QWidget& window, const ControlSpec& spec)
+QWidget* CreateControl(QWidget& window, const ControlSpec& entry)
 {
-    const QString text = FromUtf8(spec.text);
+    const QString text = FromUtf8(entry.text);
     QWidget* control = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::Label:
     case ControlKind::RightAlignedLabel: {
         auto* label = new QLabel(text, &window);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignTop
-                            | (spec.kind == ControlKind::Label ? Qt::AlignLeft : Qt::AlignRight));
+                            | (entry.kind == ControlKind::Label ? Qt::AlignLeft : Qt::AlignRight));
         control = label;
         break;
     }
@@ -55,8 +55,8 @@ QWidget* CreateControl(QWidget& window, const ControlSpec& spec)
     case ControlKind::DigitsEditField:
     case ControlKind::ReadOnlyEditField: {
         auto* field = new QLineEdit(text, &window);
-        field->setReadOnly(spec.kind == ControlKind::ReadOnlyEditField);
-        if (spec.kind == ControlKind::DigitsEditField)
+        field->setReadOnly(entry.kind == ControlKind::ReadOnlyEditField);
+        if (entry.kind == ControlKind::DigitsEditField)
             AcceptOnlyTypedDigits(*field);
         control = field;
         break;
@@ -89,21 +89,21 @@ QWidget* CreateControl(QWidget& window, const ControlSpec& spec)
         break;
     }
     }
-    control->setObjectName(QString::fromLatin1(spec.name));
+    control->setObjectName(QString::fromLatin1(entry.name));
     // Only the controls a user works with are tab stops; Tab visits them in
     // the order of creation, which is Qt's own focus chain.
-    const bool tabStop = spec.kind != ControlKind::Label
-        && spec.kind != ControlKind::RightAlignedLabel && spec.kind != ControlKind::GroupFrame
-        && spec.kind != ControlKind::Picture;
+    const bool tabStop = entry.kind != ControlKind::Label
+        && entry.kind != ControlKind::RightAlignedLabel && entry.kind != ControlKind::GroupFrame
+        && entry.kind != ControlKind::Picture;
     control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
-    QRect geometry(spec.x, spec.y, spec.width, spec.height);
-    if (spec.kind == ControlKind::Picture) {
+    QRect geometry(entry.x, entry.y, entry.width, entry.height);
+    if (entry.kind == ControlKind::Picture) {
         const int border = static_cast<QFrame*>(control)->frameWidth();
         geometry.adjust(-border, -border, border, border);
     }
     control->setGeometry(geometry);
-    if (spec.tooltip)
-        control->setToolTip(FromUtf8(spec.tooltip));
+    if (entry.tooltip)
+        control->setToolTip(FromUtf8(entry.tooltip));
     return control;
 }
 
@@ -151,19 +151,19 @@ void MainWindow::CreateControls()
 {
     std::array<QWidget*, 24> byId{};
     std::vector<QGroupBox*> frames;
-    for (const ControlSpec& spec : mainWindowControls) {
-        QWidget* control = CreateControl(*this, spec);
-        byId[static_cast<std::size_t>(spec.id)] = control;
+    for (const ControlSpec& entry : mainWindowControls) {
+        QWidget* control = CreateControl(*this, entry);
+        byId[static_cast<std::size_t>(entry.id)] = control;
         if (auto* frame = qobject_cast<QGroupBox*>(control))
             frames.push_back(frame);
     }
     StackFramesBeneathControls(frames);
     // A caption names its control for screen readers, with its current
     // text ("Nominal Zins: 4.51%").
-    for (const ControlSpec& spec : mainWindowControls) {
-        if (spec.captionOf != spec.id)
-            static_cast<QLabel*>(byId[static_cast<std::size_t>(spec.id)])
-                ->setBuddy(byId[static_cast<std::size_t>(spec.captionOf)]);
+    for (const ControlSpec& entry : mainWindowControls) {
+        if (entry.captionOf != entry.id)
+            static_cast<QLabel*>(byId[static_cast<std::size_t>(entry.id)])
+                ->setBuddy(byId[static_cast<std::size_t>(entry.captionOf)]);
     }
     const auto control = [&byId]<typename Widget>(ControlId id, Widget*& member) {
         member = static_cast<Widget*>(byId[static_cast<std::size_t>(id)]);
