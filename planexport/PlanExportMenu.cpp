@@ -1,6 +1,7 @@
 #include "planexport/PlanExportMenu.h"
 
 #include "planexport/PlanTableText.h"
+#include "widgets/MessageBox.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -205,8 +205,9 @@ bool PlanExportMenu::Print(QPrinter& printer) const
     const PrintEnd end = PrintWithProgress(printer, QStringLiteral("Der Tilgungsplan wird gedruckt …"),
                                            [&printer] { printer.abort(); });
     if (end == PrintEnd::Failed)
-        TellFailure(QStringLiteral("Drucken fehlgeschlagen"),
-                    QStringLiteral("Der Tilgungsplan konnte nicht gedruckt werden."));
+        ShowMessageBox(QStringLiteral("Drucken fehlgeschlagen"),
+                       QStringLiteral("Der Tilgungsplan konnte nicht gedruckt werden."),
+                       QMessageBox::Warning);
     return end == PrintEnd::Complete;
 }
 
@@ -250,16 +251,9 @@ bool PlanExportMenu::WasSaved(const QString& fileName, const SaveResult& result)
                            .arg(QDir::toNativeSeparators(fileName), result.failureReason);
         if (QFileInfo(fileName).isFile())
             text += QStringLiteral("\nDie vorhandene Datei ist unverändert.");
-        TellFailure(QStringLiteral("Speichern fehlgeschlagen"), text);
+        ShowMessageBox(QStringLiteral("Speichern fehlgeschlagen"), text, QMessageBox::Warning);
     }
     return result.end == SaveEnd::Saved;
-}
-
-void PlanExportMenu::TellFailure(const QString& title, const QString& text) const
-{
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, list.window());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 void PlanExportMenu::AskAndSaveCsv()

@@ -54,7 +54,6 @@ private:
                                const std::function<void()>& beforeCancel) const;
     // True when saved; a failure is told in a message box.
     bool WasSaved(const QString& fileName, const SaveResult& result) const;
-    void TellFailure(const QString& title, const QString& text) const;
 
     QAbstractItemView& list;
     PlanInputsSummary inputs;
