@@ -1,8 +1,10 @@
 #include "app/AboutText.h"
 #include "app/MainWindow.h"
+#include "app/QtGermanTranslation.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,8 @@ int main(int argc, char* argv[])
     char* qtArguments[] = {argv[0], nullptr};
     QApplication application(qtArgumentCount, qtArguments);
     qInstallMessageHandler(standardMessageHandler);
+    tilgomat::InstallQtGermanTranslation(application,
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tilgomat/tilgomat.xpm")));
     // Ties the windows to the desktop entry (on Wayland, where no window
