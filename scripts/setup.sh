@@ -14,6 +14,7 @@ build_dir=${TILGOMAT_BUILD_DIR:-$source_dir/build}
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev          # Qt 6 Widgets
+  qt6-translations-l10n           # Qt's standard dialogs in German
   libxcb1-dev                     # asking the X11 window manager for the frame
   fonts-liberation                # a face with Arial's metrics
   libbenchmark-dev                # bench/

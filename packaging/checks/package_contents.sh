@@ -20,10 +20,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Priority)" = optional ] || fail "Priority: $(field Priority)"
 [ -n "$(field Description)" ] || fail "no Description"
 # The libraries come from the binary (shlibdeps) and carry versions; the
-# font package is added by hand.
+# font and translation packages are added by hand.
 depends=$(field Depends)
-for wanted in 'fonts-liberation(,|$)' 'libc6 \(>= ' 'libqt6core6[a-z0-9]* \(>= ' \
-              'libqt6gui6[a-z0-9]* \(>= ' 'libqt6widgets6[a-z0-9]* \(>= ' 'libstdc\+\+6 \(>= '; do
+for wanted in 'fonts-liberation(,|$)' 'qt6-translations-l10n(,|$)' \
+              'libc6 \(>= ' 'libqt6core6[a-z0-9]* \(>= ' 'libqt6gui6[a-z0-9]* \(>= ' \
+              'libqt6widgets6[a-z0-9]* \(>= ' 'libstdc\+\+6 \(>= '; do
   grep -Eq "(^|, )$wanted" <<<"$depends" || fail "Depends lacks $wanted: $depends"
 done
 
