@@ -17,6 +17,11 @@ desktop-file-validate "$prefix/share/applications/$app_id.desktop" \
   || fail "desktop-file-validate rejects the installed desktop entry"
 appstreamcli validate --strict --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" \
   || fail "appstreamcli rejects the installed metadata"
+# Searches find the entry by the standard German spelling.
+for key in 'GenericName\[de\]' 'Comment\[de\]' 'Keywords\[de\]'; do
+  grep -Eq "^$key=.*Annuitätendarlehen" "$prefix/share/applications/$app_id.desktop" \
+    || fail "the desktop entry's $key lacks \"Annuitätendarlehen\""
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
