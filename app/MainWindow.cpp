@@ -37,7 +37,7 @@ constexpr int yearsMinimum = 1;
 constexpr int yearsMaximum = 50;
 constexpr int yearsAtStart = 10;
 
-QWidget* CreateControl(QWidget& window, const ControlSpec& entry)
+QWidget* CreateControl(QWidget& window, const ControlEntry& entry)
 {
     const QString text = FromUtf8(entry.text);
     QWidget* control = nullptr;
@@ -151,7 +151,7 @@ void MainWindow::CreateControls()
 {
     std::array<QWidget*, 24> byId{};
     std::vector<QGroupBox*> frames;
-    for (const ControlSpec& entry : mainWindowControls) {
+    for (const ControlEntry& entry : mainWindowControls) {
         QWidget* control = CreateControl(*this, entry);
         byId[static_cast<std::size_t>(entry.id)] = control;
         if (auto* frame = qobject_cast<QGroupBox*>(control))
@@ -160,7 +160,7 @@ void MainWindow::CreateControls()
     StackFramesBeneathControls(frames);
     // A caption names its control for screen readers, with its current
     // text ("Nominal Zins: 4.51%").
-    for (const ControlSpec& entry : mainWindowControls) {
+    for (const ControlEntry& entry : mainWindowControls) {
         if (entry.captionOf != entry.id)
             static_cast<QLabel*>(byId[static_cast<std::size_t>(entry.id)])
                 ->setBuddy(byId[static_cast<std::size_t>(entry.captionOf)]);

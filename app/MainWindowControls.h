@@ -44,7 +44,7 @@ enum class ControlKind {
     Picture,  // x, y, width, height give the picture area inside its sunken border
 };
 
-struct ControlSpec {
+struct ControlEntry {
     ControlId id;
     const char* name;  // the widget's object name
     ControlKind kind;
@@ -57,7 +57,7 @@ struct ControlSpec {
 inline constexpr int MainWindowClientWidth = 450;
 inline constexpr int MainWindowClientHeight = 365;
 
-inline constexpr std::array<ControlSpec, 23> mainWindowControls{{
+inline constexpr std::array<ControlEntry, 23> mainWindowControls{{
     {ControlId::CreditCaption, "creditCaption", ControlKind::Label, 20, 30, 105, 15,
      "Kredit Summe [Euro]", nullptr, ControlId::Credit},
     {ControlId::Credit, "credit", ControlKind::DigitsEditField, 20, 45, 105, 20, "65000", nullptr},

@@ -9,7 +9,6 @@ mode=${1:-run}
 case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir=${TILGOMAT_BUILD_DIR:-$source_dir/build}
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -25,7 +24,8 @@ packages=(
   clang libclang-rt-14-dev        # fuzzing with libFuzzer
   librsvg2-bin                    # icon sizes rendered from the one SVG
   desktop-file-utils appstream    # desktop entry and AppStream checks
-  dpkg-dev lintian                # the Debian package: shlibdeps and its checks
+  dpkg-dev lintian                # the Debian package: shlibdeps, hardening flags and its checks
+  devscripts                      # hardening-check on the packaged program
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -46,29 +46,29 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
   as_root locale-gen
 fi
 
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build_dir"
+# The builds are the presets of CMakePresets.json, each in its own folder:
+# default (build/), sanitize (build-sanitize/) and fuzz (build-fuzz/).
+# The presets are read from the current folder; the program starts in the
+# caller's own.
+start_dir=$PWD
+cd "$source_dir"
+cmake --preset default
+cmake --build --preset default
 
 if [ "$mode" = run ]; then
-  exec "$build_dir/app/tilgomat"
+  cd "$start_dir"
+  exec "$source_dir/build/app/tilgomat"
 fi
 
-ctest --test-dir "$build_dir" --output-on-failure
+ctest --preset default
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer:
 # no memory error, leak of our own, or undefined conversion may remain.
-sanitize_dir=$build_dir-sanitize
-cmake -S "$source_dir" -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DTILGOMAT_SANITIZE=ON -DTILGOMAT_BENCHMARKS=OFF
-cmake --build "$sanitize_dir"
-ASAN_OPTIONS=detect_leaks=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS=suppressions=$source_dir/tests/lsan-suppressions.txt:print_suppressions=0 \
-  ctest --test-dir "$sanitize_dir" --output-on-failure
+cmake --preset sanitize
+cmake --build --preset sanitize
+ctest --preset sanitize
 
 # A bounded fuzzing run over the whole computation path (clang's libFuzzer).
-fuzz_dir=$build_dir-fuzz
-CC=clang CXX=clang++ cmake -S "$source_dir" -B "$fuzz_dir" -G Ninja \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILGOMAT_FUZZ=ON -DTILGOMAT_SANITIZE=ON
-cmake --build "$fuzz_dir"
-ctest --test-dir "$fuzz_dir" --output-on-failure
+cmake --preset fuzz
+cmake --build --preset fuzz
+ctest --preset fuzz

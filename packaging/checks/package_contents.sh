@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package built by CPack: its control data, and exactly the
 # installed files under /usr owned by root, with nothing from the build tree.
-#   package_contents.sh <package dir> <expected list> <version> <maintainer> <build dir>
+#   package_contents.sh <package dir> <expected list> <version> <maintainer> <build dir> [<homepage>]
 set -u
-package_dir=$1 expected=$2 version=$3 maintainer=$4 build_dir=$5
+package_dir=$1 expected=$2 version=$3 maintainer=$4 build_dir=$5 homepage=${6:-}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -19,6 +19,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = math ] || fail "Section: $(field Section)"
 [ "$(field Priority)" = optional ] || fail "Priority: $(field Priority)"
 [ -n "$(field Description)" ] || fail "no Description"
+# No homepage given, no Homepage field.
+[ "$(field Homepage)" = "$homepage" ] || fail "Homepage: '$(field Homepage)', not '$homepage'"
 # The libraries come from the binary (shlibdeps) and carry versions; the
 # font and translation packages are added by hand.
 depends=$(field Depends)

@@ -324,6 +324,9 @@ void NumberTextTest::parseReal_data()
     row("decimals", "6000.00", 6000.0f);
     row("nearest float", "8214.63", 8214.6298828125f);
     row("nearest float, credit", "47476.27", 47476.26953125f);
+    // From 2^17 = 131072 on, a float's step is wider than a cent.
+    row("above 131072, not every cent", "131072.01", 131072.015625f);
+    row("at a million, steps of 1/16", "1000000.07", 1000000.0625f);
     row("comma ends the number", "6000,50", 6000.0f);
     row("exponent", "6e3", 6000.0f);
     row("upper-case exponent with sign", "6E+3", 6000.0f);

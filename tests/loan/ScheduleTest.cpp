@@ -1,6 +1,7 @@
 // The month-by-month build, bit for bit.
 #include "ExactFloat.h"
 #include "loan/LoanParameters.h"
+#include "loan/NumberText.h"
 #include "loan/Schedule.h"
 
 #include <QtTest/QTest>
@@ -56,6 +57,7 @@ private slots:
     void buildRepeatsStepMonth_data();
     void buildRepeatsStepMonth();
     void rebuildReusesStorage();
+    void shownRowNeedNotAddUp();
 };
 
 void ScheduleTest::workedExample_data()
@@ -313,6 +315,32 @@ void ScheduleTest::rebuildReusesStorage()
     BuildSchedule(parameters, ScheduleMode::Plan, schedule);
     QCOMPARE(schedule.data(), first);
     QCOMPARE(schedule.size(), std::size_t{179});
+}
+
+// Each figure of a row is its own float, rounded to cents only when shown:
+// the shown Schuld minus the shown Tilgung can be a cent away from the shown
+// Restschuld. In the start-up plan 41 of the 179 rows are, month 13 first.
+void ScheduleTest::shownRowNeedNotAddUp()
+{
+    Schedule schedule;
+    QVERIFY(BuildSchedule(ParseLoanInputs(startUpInputs), ScheduleMode::Plan, schedule));
+    const auto cents = [](float value) {
+        std::string text = FormatReal(value, 2);
+        text.erase(text.find('.'), 1);
+        return std::stoll(text);
+    };
+    int rowsOffByACent = 0;
+    for (const ScheduleEntry& month : schedule) {
+        const long long gap = cents(month.debtAtStart) - cents(month.principal)
+            - cents(month.remainingDebt);
+        QVERIFY(gap >= -1 && gap <= 1);
+        rowsOffByACent += gap != 0;
+    }
+    QCOMPARE(rowsOffByACent, 41);
+    const ScheduleEntry& month13 = schedule[12];
+    QCOMPARE(FormatReal(month13.debtAtStart, 2), std::string("61860.78"));
+    QCOMPARE(FormatReal(month13.principal, 2), std::string("268.02"));
+    QCOMPARE(FormatReal(month13.remainingDebt, 2), std::string("61592.75"));
 }
 
 QTEST_APPLESS_MAIN(ScheduleTest)
