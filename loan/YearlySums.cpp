@@ -70,13 +70,13 @@ std::vector<YearSums> SumPerYear(const Schedule& plan)
         const auto monthNumber = static_cast<std::int32_t>(index + 1);
         if (index % monthsPerYear == 0)
             years.push_back(YearSums{static_cast<std::int32_t>(years.size() + 1), monthNumber, 0, 0,
-                                     0, 0});
+                                     0, 0.0f});
         YearSums& year = years.back();
         year.lastMonth = monthNumber;
         year.payment = AddCents(year.payment, CentsAsShown(month.payment));
         year.principal = AddCents(year.principal, CentsAsShown(month.principal));
         year.interest = AddCents(year.interest, CentsAsShown(month.interest));
-        year.remainingDebt = CentsAsShown(month.remainingDebt);
+        year.remainingDebt = month.remainingDebt;
     }
     return years;
 }

@@ -32,7 +32,7 @@ struct YearSums {
     Cents payment;
     Cents principal;
     Cents interest;
-    Cents remainingDebt;      // after the year's last month
+    float remainingDebt;      // after the year's last month
 };
 
 // One entry per started year of the plan, year 1 first.

@@ -81,13 +81,13 @@ private slots:
             QCOMPARE(year.payment, Cents(payment));
             QCOMPARE(year.principal, Cents(principal));
             QCOMPARE(year.interest, Cents(interest));
-            QCOMPARE(year.remainingDebt, Cents(ListedCents(plan[year.lastMonth - 1].remainingDebt)));
+            QCOMPARE(year.remainingDebt, plan[year.lastMonth - 1].remainingDebt);
             totalPayment += payment;
         }
         const PlanTotals totals = SumOfYears(sums);
         QCOMPARE(totals.payment, Cents(totalPayment));
         if (months > 0)
-            QCOMPARE(sums.back().remainingDebt, Cents(0));
+            QCOMPARE(sums.back().remainingDebt, 0.0f);
     }
 
     // The figures a borrower checks against the main window and the bank.
@@ -96,7 +96,7 @@ private slots:
         const std::vector<YearSums> sums = SumPerYear(PlanOf({"65000", "6000", 450, 10}));
         QCOMPARE(sums[0].payment, Cents(600000));
         // The main window's Restschuld after 10 years: 26255.51.
-        QCOMPARE(sums[9].remainingDebt, Cents(2625551));
+        QCOMPARE(FormatReal(sums[9].remainingDebt, 2), std::string("26255.51"));
         QCOMPARE(sums[14].lastMonth, 179);
         // Zins Ges. of month 179 reads 24294.53, summed in floats; the
         // listed interest adds up to 4 cents less.
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(sums.size(), std::size_t(1));
         QCOMPARE(sums[0].payment, Cents());
         QCOMPARE(SumOfYears(sums).payment, Cents());
-        QCOMPARE(sums[0].remainingDebt, Cents(0));
+        QCOMPARE(sums[0].remainingDebt, 0.0f);
     }
 
     void centsText_data()
