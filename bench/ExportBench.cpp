@@ -1,21 +1,23 @@
-// "Speichern unter …" and "Als PDF speichern …" of the plan, the way the
-// menu entries run them once the file name is chosen: the CSV text or every
-// page, written completely into a temporary file that then takes the file's
-// place. The list shows the program's own plan model. The PDF of the
-// longest plan takes seconds, so each repetition saves it once; run with
-// --benchmark_filter=Export --benchmark_repetitions=10
+// "Speichern unter …", "Als PDF speichern …" and "Als Excel-Datei
+// speichern …" of the plan, the way the menu entries run them once the file
+// name is chosen: the file written completely into a temporary file that
+// then takes the file's place. The list shows the program's own plan model.
+// The PDF of the longest plan takes seconds, so each repetition saves it
+// once; run with --benchmark_filter=Export --benchmark_repetitions=10
 // --benchmark_report_aggregates_only=true.
 #include <benchmark/benchmark.h>
 
 #include "app/PlanModel.h"
 #include "loan/LoanParameters.h"
-#include "loan/ResultTexts.h"
 #include "loan/Schedule.h"
+#include "loan/YearlySums.h"
 #include "planexport/PlanExportMenu.h"
 
 #include <QFileInfo>
 #include <QTableView>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 using namespace tilgomat;
 
@@ -26,38 +28,37 @@ namespace {
 const LoanInputs longestInputs{"16777211", "16783.21", 10, 10};
 const LoanInputs startUpInputs{"65000", "6000", 450, 10};
 
-// The inputs as the main window would show them above the printed plan.
-PlanInputsSummary ShownInputs(const LoanInputs& inputs, const LoanParameters& parameters)
-{
-    return {QString::fromStdString(inputs.creditText),
-            QString::fromStdString(inputs.yearlyPaymentText),
-            QString::fromStdString(InterestText(parameters)),
-            QString::fromStdString(FixedYearsText(parameters))};
-}
-
 struct ExportedPlan {
     QTableView list;
     PlanExportMenu* exports;
     QTemporaryDir folder;
 
-    explicit ExportedPlan(const LoanInputs& inputs)
+    explicit ExportedPlan(const LoanInputs& inputs, std::size_t months = 0)
     {
         const LoanParameters parameters = ParseLoanInputs(inputs);
         Schedule plan;
         BuildSchedule(parameters, ScheduleMode::Plan, plan);
+        if (months > 0)
+            plan.resize(std::min(months, plan.size()));
+        PlanSummary summary{parameters, SumPerYear(plan)};
         list.setModel(new PlanModel(std::move(plan), &list));
-        exports = InstallPlanExport(list, ShownInputs(inputs, parameters));
+        exports = InstallPlanExport(list, std::move(summary));
     }
 };
 
-void SaveEach(benchmark::State& state, const LoanInputs& inputs, bool pdf)
+// The process's peak resident memory so far, in bytes.
+double PeakMemory()
 {
-    ExportedPlan plan(inputs);
-    const QString fileName = plan.folder.filePath(pdf ? "Tilgungsplan.pdf" : "Tilgungsplan.csv");
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024.0;
+}
+
+void SaveEach(benchmark::State& state, const ExportedPlan& plan, const QString& format)
+{
+    const QString fileName = plan.folder.filePath("Tilgungsplan." + format);
     for (auto _ : state) {
-        const bool saved = pdf ? plan.exports->SavePdf(fileName, PlanExportMenu::DefaultPageLayout())
-                               : plan.exports->SaveCsv(fileName);
-        if (!saved)
+        if (!plan.exports->SaveAs(format, fileName))
             state.SkipWithError("the plan was not saved");
     }
     state.counters["rows"] = plan.list.model()->rowCount();
@@ -66,17 +67,33 @@ void SaveEach(benchmark::State& state, const LoanInputs& inputs, bool pdf)
 
 void BM_ExportCsv_LongestPlan(benchmark::State& state)
 {
-    SaveEach(state, longestInputs, false);
+    SaveEach(state, ExportedPlan(longestInputs), "csv");
 }
 
 void BM_ExportPdf_LongestPlan(benchmark::State& state)
 {
-    SaveEach(state, longestInputs, true);
+    SaveEach(state, ExportedPlan(longestInputs), "pdf");
 }
 
 void BM_ExportPdf_StartUpInputs(benchmark::State& state)
 {
-    SaveEach(state, startUpInputs, true);
+    SaveEach(state, ExportedPlan(startUpInputs), "pdf");
+}
+
+void BM_ExportWorkbook_LongestPlan(benchmark::State& state)
+{
+    SaveEach(state, ExportedPlan(longestInputs), "xlsx");
+}
+
+// The longest plan cut to the given number of months, each size in a
+// process of its own (run with --benchmark_filter=ExportWorkbook_Rows/N):
+// the peak memory the saving adds to the plan stays flat as the rows grow.
+void BM_ExportWorkbook_Rows(benchmark::State& state)
+{
+    const ExportedPlan plan(longestInputs, static_cast<std::size_t>(state.range(0)));
+    const double before = PeakMemory();
+    SaveEach(state, plan, "xlsx");
+    state.counters["peak_added_bytes"] = PeakMemory() - before;
 }
 
 } // namespace
@@ -84,3 +101,5 @@ void BM_ExportPdf_StartUpInputs(benchmark::State& state)
 BENCHMARK(BM_ExportCsv_LongestPlan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf_LongestPlan)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf_StartUpInputs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportWorkbook_LongestPlan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportWorkbook_Rows)->Arg(10000)->Arg(40000)->Arg(93849)->Unit(benchmark::kMillisecond);

@@ -460,7 +460,7 @@ private slots:
         QTemporaryDir folder;
         const QString fileName = folder.filePath("Tilgungsplan.pdf");
 
-        QVERIFY(exports->SavePdf(fileName, tilgomat::PlanExportMenu::DefaultPageLayout()));
+        QVERIFY(exports->SaveAs("pdf", fileName));
 
         const PdfText pdf = ReadPdf(fileName);
         QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
