@@ -11,7 +11,9 @@
 #include <xlsxwriter.h>
 
 #include <array>
+#include <clocale>
 #include <cmath>
+#include <string>
 
 namespace tilgomat {
 
@@ -210,6 +212,25 @@ private:
     lxw_format* totalEuros = nullptr;
 };
 
+// libxlsxwriter writes its numbers with the C library's printf, which
+// follows the process's locale: on a German desktop "256,25" would land in
+// the file, which no spreadsheet reads. The program has one thread, so the
+// numeric locale can be "C" while the workbook is written.
+class CNumericLocale {
+public:
+    CNumericLocale()
+        : previous(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~CNumericLocale() { std::setlocale(LC_NUMERIC, previous.c_str()); }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+    const std::string previous;
+};
+
 // libxlsxwriter writes to a file name of its own; the finished file is then
 // copied into the device in pieces, so memory stays flat here too.
 bool CopyInto(QIODevice& target, const QString& fileName)
@@ -234,9 +255,12 @@ SaveEnd WritePlanWorkbook(QIODevice& file, const QAbstractItemModel& plan,
     if (!folder.isValid())
         return SaveEnd::Failed;
     const QString workbookName = folder.filePath(QStringLiteral("Tilgungsplan.xlsx"));
-    WorkbookWriter writer(workbookName, folder.path());
-    if (!writer.Write(plan, summary, date))
-        return SaveEnd::Failed;
+    {
+        const CNumericLocale pointForNumbers;
+        WorkbookWriter writer(workbookName, folder.path());
+        if (!writer.Write(plan, summary, date))
+            return SaveEnd::Failed;
+    }
     return CopyInto(file, workbookName) ? SaveEnd::Saved : SaveEnd::Failed;
 }
 
