@@ -23,7 +23,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # font package is added by hand.
 depends=$(field Depends)
 for wanted in 'fonts-liberation(,|$)' 'libc6 \(>= ' 'libqt6core6[a-z0-9]* \(>= ' \
-              'libqt6gui6[a-z0-9]* \(>= ' 'libqt6widgets6[a-z0-9]* \(>= ' 'libstdc\+\+6 \(>= '; do
+              'libqt6gui6[a-z0-9]* \(>= ' 'libqt6widgets6[a-z0-9]* \(>= ' 'libstdc\+\+6 \(>= ' \
+              'libxlsxwriter4 \(>= '; do
   grep -Eq "(^|, )$wanted" <<<"$depends" || fail "Depends lacks $wanted: $depends"
 done
 
