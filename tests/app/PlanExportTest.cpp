@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -361,6 +363,44 @@ private slots:
         QCOMPARE(lines[0], planTitles.join(fieldSeparator));
         QCOMPARE(lines[1], CsvRow(firstRow, fieldSeparator, separator));
         QCOMPARE(lines.last(), CsvRow(lastRow, fieldSeparator, separator));
+    }
+
+    // LibreOffice Calc with its usual Text Import settings (comma, semicolon
+    // and tab all separators, German language) reads the German CSV as 7
+    // numeric columns. LibreOffice is too heavy for the set-up script to
+    // install; where it is installed, the German run checks it.
+    void germanCsvOpensInLibreOffice()
+    {
+        const QString soffice = QStandardPaths::findExecutable("soffice");
+        if (soffice.isEmpty() || DesktopSeparatorOfThisRun() != ",")
+            QSKIP("needs LibreOffice (libreoffice-calc-nogui) and the German run");
+        QTemporaryDir folder;
+        const QString csv = folder.filePath("Tilgungsplan.csv");
+        PlanListFixture plan;
+        ModalBoxWatch boxes;
+        QVERIFY(plan.menu->SaveAs("csv", csv));
+
+        QProcess calc;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", folder.filePath("home"));
+        calc.setProcessEnvironment(environment);
+        calc.start(soffice, {"--headless", "--infilter=CSV:44/59/9,34,76,1,,1031", "--convert-to",
+                             "xlsx", "--outdir", folder.filePath("calc"), csv});
+        QVERIFY(calc.waitForFinished(120000));
+        const WorkbookCells book = ReadWorkbook(folder.filePath("calc/Tilgungsplan.xlsx"));
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error + calc.readAllStandardError()));
+
+        const QJsonArray rows = book.Rows(book.book["order"][0].toString());
+        QCOMPARE(rows.size(), 1 + startUpRows);
+        for (int row = 1; row < rows.size(); ++row) {
+            const QJsonArray cells = rows[row].toArray();
+            QCOMPARE(cells.size(), planTitles.size());
+            for (int column = 0; column < cells.size(); ++column) {
+                QCOMPARE(cells[column].toObject()["t"].toString(), QString("n"));
+                QCOMPARE(cells[column].toObject()["v"].toDouble(),
+                         plan.model->index(row - 1, column).data().toString().toDouble());
+            }
+        }
     }
 
     // Whatever goes wrong, the message names the file and the cause, and
