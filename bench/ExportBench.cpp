@@ -13,11 +13,11 @@
 #include "loan/YearlySums.h"
 #include "planexport/PlanExportMenu.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 using namespace tilgomat;
 
@@ -46,12 +46,24 @@ struct ExportedPlan {
     }
 };
 
-// The process's peak resident memory so far, in bytes.
-double PeakMemory()
+// A field of Linux's /proc/self/status in bytes: VmRSS now, VmHWM the peak
+// since the last reset.
+double ResidentMemory(const char* field)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024.0;
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpression line(QString("^%1:\\s+(\\d+) kB$").arg(QString::fromLatin1(field)),
+                                  QRegularExpression::MultilineOption);
+    return line.match(QString::fromLatin1(status.readAll())).captured(1).toDouble() * 1024.0;
+}
+
+// Lets VmHWM start again from what the process holds now.
+void ResetPeakMemory()
+{
+    QFile clearRefs("/proc/self/clear_refs");
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
 }
 
 void SaveEach(benchmark::State& state, const ExportedPlan& plan, const QString& format)
@@ -85,15 +97,15 @@ void BM_ExportWorkbook_LongestPlan(benchmark::State& state)
     SaveEach(state, ExportedPlan(longestInputs), "xlsx");
 }
 
-// The longest plan cut to the given number of months, each size in a
-// process of its own (run with --benchmark_filter=ExportWorkbook_Rows/N):
-// the peak memory the saving adds to the plan stays flat as the rows grow.
+// The longest plan cut to the given number of months: the peak memory the
+// saving adds to the open plan stays flat as the rows grow (Linux only).
 void BM_ExportWorkbook_Rows(benchmark::State& state)
 {
     const ExportedPlan plan(longestInputs, static_cast<std::size_t>(state.range(0)));
-    const double before = PeakMemory();
+    ResetPeakMemory();
+    const double before = ResidentMemory("VmRSS");
     SaveEach(state, plan, "xlsx");
-    state.counters["peak_added_bytes"] = PeakMemory() - before;
+    state.counters["peak_added_bytes"] = ResidentMemory("VmHWM") - before;
 }
 
 } // namespace
@@ -102,4 +114,4 @@ BENCHMARK(BM_ExportCsv_LongestPlan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf_LongestPlan)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf_StartUpInputs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportWorkbook_LongestPlan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportWorkbook_Rows)->Arg(10000)->Arg(40000)->Arg(93849)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportWorkbook_Rows)->Arg(10000)->Arg(40000)->Arg(93849)->Iterations(1)->Unit(benchmark::kMillisecond);
