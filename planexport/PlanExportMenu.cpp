@@ -54,6 +54,19 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& pr
     return dialog.selectedFiles().constFirst();
 }
 
+// What the print dialog leaves in the printer. A printer that makes copies
+// itself is sent each page once.
+PageChoice ChoiceOf(const QPrinter& printer)
+{
+    PageChoice choice;
+    if (printer.printRange() == QPrinter::PageRange)
+        choice.pages = printer.pageRanges();
+    choice.copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    choice.collate = printer.collateCopies();
+    choice.lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+    return choice;
+}
+
 } // namespace
 
 PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanSummary summary)
@@ -217,23 +230,6 @@ SaveEnd PlanExportMenu::WritePdf(QIODevice& file, const QPageLayout& pageLayout,
     }
     return SaveEnd::Failed;
 }
-
-namespace {
-
-// What the print dialog leaves in the printer. A printer that makes copies
-// itself is sent each page once.
-PageChoice ChoiceOf(const QPrinter& printer)
-{
-    PageChoice choice;
-    if (printer.printRange() == QPrinter::PageRange)
-        choice.pages = printer.pageRanges();
-    choice.copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    choice.collate = printer.collateCopies();
-    choice.lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
-    return choice;
-}
-
-} // namespace
 
 bool PlanExportMenu::Print(QPrinter& printer) const
 {
