@@ -23,10 +23,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # font package is added by hand.
 depends=$(field Depends)
 for wanted in 'fonts-liberation(,|$)' 'libc6 \(>= ' 'libqt6core6[a-z0-9]* \(>= ' \
-              'libqt6gui6[a-z0-9]* \(>= ' 'libqt6widgets6[a-z0-9]* \(>= ' 'libstdc\+\+6 \(>= ' \
-              'libxlsxwriter4 \(>= '; do
+              'libqt6gui6[a-z0-9]* \(>= ' 'libqt6widgets6[a-z0-9]* \(>= ' 'libstdc\+\+6 \(>= '; do
   grep -Eq "(^|, )$wanted" <<<"$depends" || fail "Depends lacks $wanted: $depends"
 done
+# The workbook's library, which shlibdeps finds in the binary too.
+grep -Eq '(^|, )libxlsxwriter4 \(>= ' <<<"$depends" || fail "Depends lacks libxlsxwriter4: $depends"
 
 control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | LC_ALL=C sort | tr '\n' ' ')
 [ "$control_files" = "control md5sums " ] || fail "control archive holds: $control_files"
