@@ -70,9 +70,9 @@ private:
 
     QAbstractItemView& list;
     const PlanSummary summary;
+    std::vector<FileFormat> fileFormats;
     QAction* copyRowAction;
     std::vector<QAction*> menuActions;   // in menu order
-    std::vector<FileFormat> fileFormats;
 };
 
 // Gives the list its export menu; the list owns it.
