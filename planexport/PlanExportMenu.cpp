@@ -327,7 +327,9 @@ void PlanExportMenu::AskAndPrint()
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
                       | QAbstractPrintDialog::PrintPageRange
                       | QAbstractPrintDialog::PrintCollateCopies);
-    dialog.setMinMax(1, PlanPageCount(printer, Plan(), summary));
+    const int pageCount = PlanPageCount(printer, Plan(), summary);
+    dialog.setMinMax(1, pageCount);
+    printer.setFromTo(1, pageCount);   // what "Seiten von … bis" starts with
     if (dialog.exec() == QDialog::Accepted)
         Print(printer);
 }
