@@ -22,8 +22,10 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -135,6 +137,33 @@ QString CsvRow(const QStringList& cells, const QString& fieldSeparator, const QS
 qint64 ListedCents(const QAbstractItemModel& plan, int row, int column)
 {
     return plan.index(row, column).data().toString().remove('.').toLongLong();
+}
+
+// The listed payment, principal and interest added up year by year, the
+// totals last, as a borrower checks a yearly statement; and each year's
+// last row.
+struct ListedYears {
+    std::vector<std::array<qint64, 3>> sums;
+    std::vector<int> lastRows;
+    std::array<qint64, 3> totals{};
+};
+
+ListedYears AddedUpPerYear(const QAbstractItemModel& plan)
+{
+    ListedYears years;
+    for (int first = 0; first < plan.rowCount(); first += 12) {
+        std::array<qint64, 3> sums{};
+        const int lastRow = std::min(first + 11, plan.rowCount() - 1);
+        for (int row = first; row <= lastRow; ++row) {
+            for (std::size_t sum = 0; sum < sums.size(); ++sum)
+                sums[sum] += ListedCents(plan, row, 2 + int(sum));
+        }
+        for (std::size_t sum = 0; sum < sums.size(); ++sum)
+            years.totals[sum] += sums[sum];
+        years.sums.push_back(sums);
+        years.lastRows.push_back(lastRow);
+    }
+    return years;
 }
 
 QString GermanAmount(qint64 cents)
@@ -547,22 +576,15 @@ private slots:
         const QString& last = pdf.pages.last();
         QVERIFY(last.contains("\n179 293,44 294,54 293,44 1,10 24.294,53 0,00\n"));
         QStringList overview{"Jahresübersicht", "Jahr Zahlung Tilgung Zins Restschuld"};
-        qint64 totals[3] = {};
-        for (int year = 0; year * 12 < startUpRows; ++year) {
-            qint64 sums[3] = {};
-            const int lastRow = std::min(year * 12 + 11, startUpRows - 1);
-            for (int row = year * 12; row <= lastRow; ++row) {
-                for (int column = 2; column <= 4; ++column)
-                    sums[column - 2] += ListedCents(*plan.model, row, column);
-            }
+        const ListedYears listed = AddedUpPerYear(*plan.model);
+        for (std::size_t year = 0; year < listed.sums.size(); ++year) {
+            const auto& sums = listed.sums[year];
             overview << QString("%1 %2 %3 %4 %5").arg(year + 1)
                             .arg(GermanAmount(sums[0]), GermanAmount(sums[1]), GermanAmount(sums[2]),
-                                 GermanAmount(ListedCents(*plan.model, lastRow, 6)));
-            for (int sum = 0; sum < 3; ++sum)
-                totals[sum] += sums[sum];
+                                 GermanAmount(ListedCents(*plan.model, listed.lastRows[year], 6)));
         }
-        overview << "Summe " + GermanAmount(totals[0]) + " " + GermanAmount(totals[1]) + " "
-                + GermanAmount(totals[2]);
+        overview << "Summe " + GermanAmount(listed.totals[0]) + " " + GermanAmount(listed.totals[1])
+                + " " + GermanAmount(listed.totals[2]);
         QVERIFY2(last.endsWith("\n" + overview.join('\n')), qPrintable(last.right(1200)));
         QVERIFY(overview.contains("10 6.000,00 4.703,08 1.296,92 26.255,51"));
     }
@@ -727,19 +749,16 @@ private slots:
         for (const QJsonValue& title : years[0].toArray())
             yearTitles << title.toObject()["v"].toString();
         QCOMPARE(yearTitles, (QStringList{"Jahr", "Zahlung", "Tilgung", "Zins", "Restschuld"}));
-        qint64 totals[3] = {};
+        const ListedYears listed = AddedUpPerYear(*plan.model);
+        QCOMPARE(int(listed.sums.size()), yearCount);
         for (int year = 0; year < yearCount; ++year) {
             const QJsonArray cells = years[1 + year].toArray();
             QCOMPARE(cells[0].toObject()["v"].toInt(), year + 1);
-            const int lastRow = std::min(year * 12 + 11, months - 1);
+            const int lastRow = listed.lastRows[std::size_t(year)];
             for (int sum = 0; sum < 3; ++sum) {
-                qint64 listed = 0;
-                for (int row = year * 12; row <= lastRow; ++row)
-                    listed += ListedCents(*plan.model, row, 2 + sum);
                 const QJsonObject figure = cells[1 + sum].toObject();
                 QCOMPARE(figure["t"].toString(), QString("n"));
-                QCOMPARE(qRound64(figure["v"].toDouble() * 100), listed);
-                totals[sum] += listed;
+                QCOMPARE(qRound64(figure["v"].toDouble() * 100), listed.sums[std::size_t(year)][std::size_t(sum)]);
             }
             QCOMPARE(cells[4].toObject()["v"].toDouble(),
                      plan.model->index(lastRow, 6).data().toString().toDouble());
@@ -748,7 +767,8 @@ private slots:
         const QJsonArray totalRow = years.last().toArray();
         QCOMPARE(totalRow[0].toObject()["v"].toString(), QString("Summe"));
         for (int sum = 0; sum < 3; ++sum)
-            QCOMPARE(qRound64(totalRow[1 + sum].toObject()["v"].toDouble() * 100), totals[sum]);
+            QCOMPARE(qRound64(totalRow[1 + sum].toObject()["v"].toDouble() * 100),
+                     listed.totals[std::size_t(sum)]);
     }
 
     // The longest plan takes long enough to show the progress dialog; its
