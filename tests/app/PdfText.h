@@ -47,6 +47,27 @@ inline PdfText ReadPdf(const QString& fileName)
     return pdf;
 }
 
+// A word of a page and where it stands, in points from the top left.
+struct PdfWord {
+    QString text;
+    double left, top, right, bottom;
+};
+
+// The words of the first page as poppler finds them (pdftotext -bbox).
+inline QList<PdfWord> FirstPageWords(const QString& fileName, QString& error)
+{
+    const QString html = ToolOutput("pdftotext", {"-bbox", "-f", "1", "-l", "1", fileName, "-"}, error);
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<PdfWord> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        words.append({found.captured(5), found.captured(1).toDouble(), found.captured(2).toDouble(),
+                      found.captured(3).toDouble(), found.captured(4).toDouble()});
+    }
+    return words;
+}
+
 // The plan's months as they read in the text of a page: the month number
 // and six German amounts.
 inline int PlanRowsIn(const QString& pageText)

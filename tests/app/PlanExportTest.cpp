@@ -23,6 +23,7 @@
 #include <QtTest/QTest>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -587,6 +588,76 @@ private slots:
                 + " " + GermanAmount(listed.totals[2]);
         QVERIFY2(last.endsWith("\n" + overview.join('\n')), qPrintable(last.right(1200)));
         QVERIFY(overview.contains("10 6.000,00 4.703,08 1.296,92 26.255,51"));
+    }
+
+    // Columns as wide as the widest figure: the plan of a 20-digit credit,
+    // and of the largest float with an infinite payment, fit the printable
+    // width without clipping or overlapping; sums beyond 64 bits of cents
+    // read "zu groß".
+    void giantFiguresFitThePage_data()
+    {
+        QTest::addColumn<LoanInputs>("inputs");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("20 digits") << LoanInputs{"99999999999999999999", "1e21", 1500, 10}
+                                   << "Kredit: 100.000.002.004.087.734.272,00 € Rate: "
+                                      "1.000.000.020.040.877.342.720,00 €/Jahr";
+        QTest::newRow("largest float, infinite payment")
+            << LoanInputs{"340282346638528859811704183484516925440", "1e39", 1500, 10}
+            << "Kredit: 340.282.346.638.528.859.811.704.183.484.516.925.440,00 € Rate: inf €/Jahr";
+    }
+
+    void giantFiguresFitThePage()
+    {
+        QFETCH(LoanInputs, inputs);
+        QFETCH(QString, header);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Tilgungsplan.pdf");
+        PlanListFixture plan(inputs);
+        QVERIFY(plan.menu->SaveAs("pdf", fileName));
+
+        const PdfText pdf = ReadPdf(fileName);
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        QCOMPARE(pdf.pageCount, 1);
+        const QString& text = pdf.pages.first();
+        QVERIFY2(text.section('\n', 1, 2).replace('\n', ' ').startsWith(header), qPrintable(text));
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QStringList row{"1"};
+        for (int column = 1; column < planTitles.size(); ++column) {
+            const QString listed = plan.model->index(0, column).data().toString();
+            row << (listed == "inf" ? listed : german.toString(listed.toDouble(), 'f', 2));
+        }
+        QVERIFY2(text.contains("\n" + row.join(' ') + "\n"), qPrintable(text));
+        QVERIFY2(text.endsWith("\n1 zu groß zu groß zu groß 0,00\nSumme zu groß zu groß zu groß"),
+                 qPrintable(text));
+
+        // The first month's words side by side, inside the 15 mm margins of
+        // A4: the line below the column titles.
+        QString error;
+        const QList<PdfWord> words = FirstPageWords(fileName, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        double titlesTop = -1, monthTop = 1e9;
+        for (const PdfWord& word : words) {
+            if (word.text == "Nr.")
+                titlesTop = word.top;
+        }
+        for (const PdfWord& word : words) {
+            if (word.top > titlesTop + 1)
+                monthTop = std::min(monthTop, word.top);
+        }
+        QList<PdfWord> monthWords;
+        for (const PdfWord& word : words) {
+            if (std::abs(word.top - monthTop) < 0.5)
+                monthWords << word;
+        }
+        QCOMPARE(monthWords.size(), planTitles.size());
+        const double margin = 15 / 25.4 * 72;
+        for (qsizetype word = 0; word < monthWords.size(); ++word) {
+            QVERIFY(monthWords[word].left >= margin - 0.5);
+            QVERIFY(monthWords[word].right <= 595.28 - margin + 0.5);
+            if (word > 0)
+                QVERIFY2(monthWords[word - 1].right < monthWords[word].left,
+                         qPrintable(monthWords[word - 1].text + " overlaps " + monthWords[word].text));
+        }
     }
 
     // What is chosen in the print dialog reaches the paper, and a file:
