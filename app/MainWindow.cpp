@@ -279,12 +279,7 @@ void MainWindow::ShowAmortizationPlan()
                        QMessageBox::Warning);
         return;
     }
-    // A printed plan is headed by the inputs exactly as this window shows
-    // them: the fields as typed, the slider values as their captions say.
-    const PlanInputsSummary shownInputs{credit->text(), yearlyPayment->text(),
-                                        FromUtf8(InterestText(parameters)),
-                                        FromUtf8(FixedYearsText(parameters))};
-    auto* planWindow = new PlanWindow(std::move(plan), shownInputs);
+    auto* planWindow = new PlanWindow(std::move(plan), parameters);
     // When the plan closes, this window is the one in front again.
     connect(planWindow, &QObject::destroyed, this, [this] {
         raise();

@@ -1,6 +1,6 @@
 #include "app/PlanModel.h"
 
-#include "loan/NumberText.h"
+#include "planexport/PlanCell.h"
 
 namespace tilgomat {
 
@@ -46,13 +46,15 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(cellAlignment);
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && role != PlanCellRole)
         return {};
     const PlanColumn& column = planColumns[static_cast<std::size_t>(index.column())];
-    if (!column.amount)
-        return AsciiText(FormatInteger(index.row() + 1));
     const ScheduleEntry& month = plan[static_cast<std::size_t>(index.row())];
-    return AsciiText(FormatReal(month.*column.amount, 2));
+    const PlanCell cell = column.amount ? PlanCell{month.*column.amount, true}
+                                        : PlanCell{static_cast<double>(index.row() + 1), false};
+    if (role == PlanCellRole)
+        return QVariant::fromValue(cell);
+    return AsciiText(PlainText(cell));
 }
 
 QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int role) const

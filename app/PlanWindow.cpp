@@ -64,7 +64,7 @@ void SetUpList(QTableView& list, PlanModel* model)
 
 } // namespace
 
-PlanWindow::PlanWindow(Schedule plan, const PlanInputsSummary& shownInputs)
+PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs)
     : list(new QTableView(this))
 {
     setWindowTitle(QStringLiteral("Tilgungsplan"));
@@ -79,8 +79,9 @@ PlanWindow::PlanWindow(Schedule plan, const PlanInputsSummary& shownInputs)
     setFont(DialogFont());
     resize(clientWidth, clientHeight);
 
+    PlanSummary summary{inputs, SumPerYear(plan)};
     SetUpList(*list, new PlanModel(std::move(plan), list));
-    InstallPlanExport(*list, shownInputs);
+    InstallPlanExport(*list, std::move(summary));
     list->setGeometry(0, 0, listWidthAtStart, clientHeight);
     CentreBeforeShowing(*this);
 }

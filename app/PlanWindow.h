@@ -1,6 +1,6 @@
 #pragma once
+#include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
-#include "planexport/PlanPrinter.h"
 
 #include <QWidget>
 
@@ -11,10 +11,11 @@ namespace tilgomat {
 // The whole amortization plan, one row a month until the debt is paid off,
 // in a resizable window of its own. It blocks the program's other windows
 // while it is open, and it is gone when it is closed. Its list offers the
-// plan for copying, saving and printing, headed by shownInputs on paper.
+// plan for copying, saving and printing, headed on paper by the inputs it
+// was computed from.
 class PlanWindow final : public QWidget {
 public:
-    PlanWindow(Schedule plan, const PlanInputsSummary& shownInputs);
+    PlanWindow(Schedule plan, const LoanParameters& inputs);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

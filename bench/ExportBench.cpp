@@ -1,19 +1,21 @@
-// "Speichern unter …" and "Als PDF speichern …" of the plan, the way the
-// menu entries run them once the file name is chosen: the CSV text or every
-// page, written completely into a temporary file that then takes the file's
-// place. The list shows the program's own plan model. The PDF of the
-// longest plan takes seconds, so each repetition saves it once; run with
-// --benchmark_filter=Export --benchmark_repetitions=10
+// "Speichern unter …", "Als PDF speichern …" and "Als Excel-Datei
+// speichern …" of the plan, the way the menu entries run them once the file
+// name is chosen: the file written completely into a temporary file that
+// then takes the file's place. The list shows the program's own plan model.
+// The PDF of the longest plan takes seconds, so each repetition saves it
+// once; run with --benchmark_filter=Export --benchmark_repetitions=10
 // --benchmark_report_aggregates_only=true.
 #include <benchmark/benchmark.h>
 
 #include "app/PlanModel.h"
 #include "loan/LoanParameters.h"
-#include "loan/ResultTexts.h"
 #include "loan/Schedule.h"
+#include "loan/YearlySums.h"
 #include "planexport/PlanExportMenu.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -26,38 +28,49 @@ namespace {
 const LoanInputs longestInputs{"16777211", "16783.21", 10, 10};
 const LoanInputs startUpInputs{"65000", "6000", 450, 10};
 
-// The inputs as the main window would show them above the printed plan.
-PlanInputsSummary ShownInputs(const LoanInputs& inputs, const LoanParameters& parameters)
-{
-    return {QString::fromStdString(inputs.creditText),
-            QString::fromStdString(inputs.yearlyPaymentText),
-            QString::fromStdString(InterestText(parameters)),
-            QString::fromStdString(FixedYearsText(parameters))};
-}
-
 struct ExportedPlan {
     QTableView list;
     PlanExportMenu* exports;
     QTemporaryDir folder;
 
-    explicit ExportedPlan(const LoanInputs& inputs)
+    explicit ExportedPlan(const LoanInputs& inputs, std::size_t months = 0)
     {
         const LoanParameters parameters = ParseLoanInputs(inputs);
         Schedule plan;
         BuildSchedule(parameters, ScheduleMode::Plan, plan);
+        if (months > 0)
+            plan.resize(std::min(months, plan.size()));
+        PlanSummary summary{parameters, SumPerYear(plan)};
         list.setModel(new PlanModel(std::move(plan), &list));
-        exports = InstallPlanExport(list, ShownInputs(inputs, parameters));
+        exports = InstallPlanExport(list, std::move(summary));
     }
 };
 
-void SaveEach(benchmark::State& state, const LoanInputs& inputs, bool pdf)
+// A field of Linux's /proc/self/status in bytes: VmRSS now, VmHWM the peak
+// since the last reset.
+double ResidentMemory(const char* field)
 {
-    ExportedPlan plan(inputs);
-    const QString fileName = plan.folder.filePath(pdf ? "Tilgungsplan.pdf" : "Tilgungsplan.csv");
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpression line(QString("^%1:\\s+(\\d+) kB$").arg(QString::fromLatin1(field)),
+                                  QRegularExpression::MultilineOption);
+    return line.match(QString::fromLatin1(status.readAll())).captured(1).toDouble() * 1024.0;
+}
+
+// Lets VmHWM start again from what the process holds now.
+void ResetPeakMemory()
+{
+    QFile clearRefs("/proc/self/clear_refs");
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+void SaveEach(benchmark::State& state, const ExportedPlan& plan, const QString& format)
+{
+    const QString fileName = plan.folder.filePath("Tilgungsplan." + format);
     for (auto _ : state) {
-        const bool saved = pdf ? plan.exports->SavePdf(fileName, PlanExportMenu::DefaultPageLayout())
-                               : plan.exports->SaveCsv(fileName);
-        if (!saved)
+        if (!plan.exports->SaveAs(format, fileName))
             state.SkipWithError("the plan was not saved");
     }
     state.counters["rows"] = plan.list.model()->rowCount();
@@ -66,17 +79,33 @@ void SaveEach(benchmark::State& state, const LoanInputs& inputs, bool pdf)
 
 void BM_ExportCsv_LongestPlan(benchmark::State& state)
 {
-    SaveEach(state, longestInputs, false);
+    SaveEach(state, ExportedPlan(longestInputs), "csv");
 }
 
 void BM_ExportPdf_LongestPlan(benchmark::State& state)
 {
-    SaveEach(state, longestInputs, true);
+    SaveEach(state, ExportedPlan(longestInputs), "pdf");
 }
 
 void BM_ExportPdf_StartUpInputs(benchmark::State& state)
 {
-    SaveEach(state, startUpInputs, true);
+    SaveEach(state, ExportedPlan(startUpInputs), "pdf");
+}
+
+void BM_ExportWorkbook_LongestPlan(benchmark::State& state)
+{
+    SaveEach(state, ExportedPlan(longestInputs), "xlsx");
+}
+
+// The longest plan cut to the given number of months: the peak memory the
+// saving adds to the open plan stays flat as the rows grow (Linux only).
+void BM_ExportWorkbook_Rows(benchmark::State& state)
+{
+    const ExportedPlan plan(longestInputs, static_cast<std::size_t>(state.range(0)));
+    ResetPeakMemory();
+    const double before = ResidentMemory("VmRSS");
+    SaveEach(state, plan, "xlsx");
+    state.counters["peak_added_bytes"] = ResidentMemory("VmHWM") - before;
 }
 
 } // namespace
@@ -84,3 +113,5 @@ void BM_ExportPdf_StartUpInputs(benchmark::State& state)
 BENCHMARK(BM_ExportCsv_LongestPlan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf_LongestPlan)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf_StartUpInputs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportWorkbook_LongestPlan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportWorkbook_Rows)->Arg(10000)->Arg(40000)->Arg(93849)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include "loan/NumberText.h"
 #include "loan/ResultTexts.h"
 #include "loan/Schedule.h"
+#include "loan/YearlySums.h"
 
 #include <algorithm>
 #include <array>
@@ -238,6 +239,19 @@ void CheckModesAgree(const Schedule& summary, const Schedule& plan, bool paidOff
                                    + std::to_string(plan.size()));
 }
 
+// The German text of an amount reads back as the plain one: the dots only
+// group, the comma is the point.
+void CheckGermanText(const std::string& plain)
+{
+    std::string back;
+    for (const char c : GermanNumberText(plain)) {
+        if (c != '.')
+            back += c == ',' ? '.' : c;
+    }
+    if (back != plain)
+        Fail("German amount", plain);
+}
+
 void CheckPlan(const Schedule& plan, bool paidOff)
 {
     // The longest plan any input gives runs a little over ninety thousand months.
@@ -258,12 +272,37 @@ void CheckPlan(const Schedule& plan, bool paidOff)
                                    month.paidToDate}) {
             const std::string text = FormatReal(amount, 2);
             CheckAmountText("plan amount", text);
+            CheckGermanText(text);
             if (text.starts_with('-'))
                 Fail("negative amount in a plan that pays off", text);
         }
     }
     if (!plan.empty() && std::bit_cast<std::uint32_t>(plan.back().remainingDebt) != 0)
         Fail("plan does not end paid off", FormatReal(plan.back().remainingDebt, 2));
+}
+
+// A year per twelve months, the last one partial; every sum present while
+// the figures are of a size a bank deals in.
+void CheckYearlySums(const Schedule& plan)
+{
+    const std::vector<YearSums> years = SumPerYear(plan);
+    if (years.size() != (plan.size() + 11) / 12)
+        Fail("yearly sums", std::to_string(years.size()) + " years");
+    const bool bankSized = plan.empty() || plan.front().debtAtStart < 1e12f;
+    for (const YearSums& year : years) {
+        const auto last = static_cast<std::size_t>(year.lastMonth);
+        if (last == 0 || last > plan.size() || year.remainingDebt != plan[last - 1].remainingDebt)
+            Fail("year's last month", std::to_string(year.year));
+        for (const Cents& sum : {year.payment, year.principal, year.interest}) {
+            if (sum)
+                CheckGermanText(CentsText(*sum));
+            else if (bankSized)
+                Fail("year without a sum", std::to_string(year.year));
+        }
+    }
+    const PlanTotals totals = SumOfYears(years);
+    if (bankSized && !(totals.payment && totals.principal && totals.interest))
+        Fail("plan without totals", std::to_string(years.size()) + " years");
 }
 
 } // namespace
@@ -288,5 +327,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool paidOff = BuildSchedule(parameters, ScheduleMode::Plan, plan);
     CheckPlan(plan, paidOff);
     CheckModesAgree(summary, plan, paidOff, parameters.fixedYears);
+    if (paidOff)
+        CheckYearlySums(plan);
     return 0;
 }

@@ -129,6 +129,28 @@ std::string FormatWholeNumber(double value)
     return FixedText(whole == 0.0 ? 0.0 : whole, 0);
 }
 
+std::string GermanNumberText(std::string_view plain)
+{
+    const std::size_t firstDigit = !plain.empty() && plain.front() == '-' ? 1 : 0;
+    const std::size_t point = std::min(plain.find('.'), plain.size());
+    if (point <= firstDigit
+        || !std::all_of(plain.begin() + static_cast<std::ptrdiff_t>(firstDigit),
+                        plain.begin() + static_cast<std::ptrdiff_t>(point), IsDigit))
+        return std::string(plain);
+    std::string german(plain.substr(0, firstDigit));
+    for (std::size_t at = firstDigit; at < point; ++at) {
+        // A dot before every group of three digits counted from the point.
+        if (at > firstDigit && (point - at) % 3 == 0)
+            german += '.';
+        german += plain[at];
+    }
+    if (point < plain.size()) {
+        german += ',';
+        german += plain.substr(point + 1);
+    }
+    return german;
+}
+
 float ParseReal(std::string_view text)
 {
     NumberPrefix prefix;

@@ -20,6 +20,11 @@ std::string FormatInteger(std::int32_t value);
 // even, never "-0"), or "inf", "-inf", "nan" as printf writes them.
 std::string FormatWholeNumber(double value);
 
+// A number as FormatReal or FormatInteger writes it ("-12345.67"), written
+// as a German document writes amounts: "-12.345,67". Anything that is no
+// such number ("inf", "nan") is returned unchanged.
+std::string GermanNumberText(std::string_view plain);
+
 // The number at the start of the text as atof reads it in the C locale,
 // narrowed to float. No hexadecimal forms and no inf/nan words.
 float ParseReal(std::string_view text);

@@ -9,8 +9,7 @@ namespace {
 // A shorter schedule leaves the balance and the chart as they were.
 constexpr std::size_t fewestMonthsShown = 3;
 
-} // namespace
-
+// The two slider values as the captions show them: "4.51%" and "10 Jahre".
 std::string InterestText(const LoanParameters& parameters)
 {
     return FormatReal(parameters.interestPercent, 2) + "%";
@@ -20,6 +19,8 @@ std::string FixedYearsText(const LoanParameters& parameters)
 {
     return FormatInteger(parameters.fixedYears) + " Jahre";
 }
+
+} // namespace
 
 ParameterCaptions MakeParameterCaptions(const LoanParameters& parameters)
 {

@@ -8,10 +8,6 @@
 
 namespace tilgomat {
 
-// The two slider values as the captions show them: "4.51%" and "10 Jahre".
-std::string InterestText(const LoanParameters& parameters);
-std::string FixedYearsText(const LoanParameters& parameters);
-
 // The captions that follow the sliders, rewritten after every change.
 struct ParameterCaptions {
     std::string interest;      // "Nominal Zins: 4.51%"

@@ -1,6 +1,8 @@
 #include "planexport/PlanExportMenu.h"
 
-#include "planexport/PlanTableText.h"
+#include "planexport/PlanClipboardText.h"
+#include "planexport/PlanCsv.h"
+#include "planexport/PlanWorkbook.h"
 #include "widgets/MessageBox.h"
 
 #include <QAbstractItemView>
@@ -52,22 +54,47 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& pr
     return dialog.selectedFiles().constFirst();
 }
 
+// What the print dialog leaves in the printer. A printer that makes copies
+// itself is sent each page once.
+PageChoice ChoiceOf(const QPrinter& printer)
+{
+    PageChoice choice;
+    if (printer.printRange() == QPrinter::PageRange)
+        choice.pages = printer.pageRanges();
+    choice.copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    choice.collate = printer.collateCopies();
+    choice.lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+    return choice;
+}
+
 } // namespace
 
-PlanExportMenu::PlanExportMenu(QAbstractItemView& list, const PlanInputsSummary& inputs)
-    : QObject(&list), list(list), inputs(inputs)
+PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanSummary summary)
+    : QObject(&list), list(list), summary(std::move(summary))
 {
     copyRowAction = AddAction(QStringLiteral("Zeile &kopieren"), QKeySequence::Copy,
                               [this] { CopySelectedRow(); });
     AddAction(QStringLiteral("&Ganzen Plan kopieren"),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
               [this] { CopyWholePlan(); });
-    AddAction(QStringLiteral("&Speichern unter …"), QKeySequence::Save,
-              [this] { AskAndSaveCsv(); });
-    AddAction(QStringLiteral("&Drucken …"), QKeySequence::Print,
-              [this] { AskAndPrint(); });
-    AddAction(QStringLiteral("Als &PDF speichern …"), QKeySequence(),
-              [this] { AskAndSavePdf(); });
+    AddFileEntry(QStringLiteral("&Speichern unter …"), QKeySequence::Save,
+                 {QStringLiteral("csv"), QStringLiteral("Speichern unter"),
+                  QStringLiteral("CSV-Dateien (*.csv)"), [this](QIODevice& file) {
+                      return WriteAll(file, PlanAsCsv(Plan(), DesktopDecimalSeparator()))
+                          ? SaveEnd::Saved
+                          : SaveEnd::Failed;
+                  }});
+    AddAction(QStringLiteral("&Drucken …"), QKeySequence::Print, [this] { AskAndPrint(); });
+    AddFileEntry(QStringLiteral("Als &PDF speichern …"), QKeySequence(),
+                 {QStringLiteral("pdf"), QStringLiteral("Als PDF speichern"),
+                  QStringLiteral("PDF-Dateien (*.pdf)"), [this](QIODevice& file) {
+                      return WritePdf(file, DefaultPageLayout(), PageChoice());
+                  }});
+    AddFileEntry(QStringLiteral("Als &Excel-Datei speichern …"), QKeySequence(),
+                 {QStringLiteral("xlsx"), QStringLiteral("Als Excel-Datei speichern"),
+                  QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"), [this](QIODevice& file) {
+                      return WritePlanWorkbook(file, Plan(), this->summary, QDate::currentDate());
+                  }});
 
     // Shift+F10 opens the menu as the Menu key does. Qt turns only the Menu
     // key into a context menu request everywhere; taking Shift+F10 as a
@@ -84,8 +111,8 @@ PlanExportMenu::PlanExportMenu(QAbstractItemView& list, const PlanInputsSummary&
     list.viewport()->installEventFilter(this);
 }
 
-// The shortcuts work wherever the focus is in the list's window: the window
-// opens with no control focused.
+// The shortcuts work wherever the focus is in the list's window, not only
+// while the list has it.
 QAction* PlanExportMenu::AddAction(const QString& text, const QKeySequence& shortcut,
                                    const std::function<void()>& work)
 {
@@ -97,6 +124,19 @@ QAction* PlanExportMenu::AddAction(const QString& text, const QKeySequence& shor
     list.addAction(action);
     menuActions.push_back(action);
     return action;
+}
+
+void PlanExportMenu::AddFileEntry(const QString& text, const QKeySequence& shortcut,
+                                  FileFormat format)
+{
+    fileFormats.push_back(std::move(format));
+    const std::size_t entry = fileFormats.size() - 1;
+    AddAction(text, shortcut, [this, entry] { AskAndSave(fileFormats[entry]); });
+}
+
+const QAbstractItemModel& PlanExportMenu::Plan() const
+{
+    return *list.model();
 }
 
 bool PlanExportMenu::eventFilter(QObject* watched, QEvent* event)
@@ -135,78 +175,84 @@ void PlanExportMenu::ShowMenu(const QPoint& globalPosition)
     copyRowAction->setEnabled(true);
 }
 
-void PlanExportMenu::CopyRows(int first, int count) const
+void PlanExportMenu::CopyRows(int first, int count, bool withTitles) const
 {
-    const QAbstractItemModel& plan = *list.model();
-    const QString separator = DesktopDecimalSeparator();
-    auto* copied = new QMimeData;
-    copied->setText(PlanAsTabSeparatedText(plan, {first, count}, separator));
-    copied->setHtml(PlanAsHtmlTable(plan, {first, count}, separator));
-    QGuiApplication::clipboard()->setMimeData(copied);
+    const ClipboardText copied = PlanForClipboard(
+        Plan(), {first, count}, withTitles ? ColumnTitles::Included : ColumnTitles::Left,
+        DesktopDecimalSeparator());
+    auto* data = new QMimeData;
+    data->setText(copied.text);
+    data->setHtml(copied.html);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
+// A row pasted under others needs no titles of its own.
 void PlanExportMenu::CopySelectedRow() const
 {
     if (!list.model() || !list.selectionModel())
         return;
     const QModelIndexList rows = list.selectionModel()->selectedRows();
     if (!rows.isEmpty())
-        CopyRows(rows.constFirst().row(), 1);
+        CopyRows(rows.constFirst().row(), 1, false);
 }
 
 void PlanExportMenu::CopyWholePlan() const
 {
     if (list.model())
-        CopyRows(0, list.model()->rowCount());
+        CopyRows(0, list.model()->rowCount(), true);
 }
 
-bool PlanExportMenu::SaveCsv(const QString& fileName) const
+bool PlanExportMenu::SaveAs(const QString& format, const QString& fileName) const
 {
-    if (!list.model())
-        return false;
-    const QByteArray csv = PlanAsCsv(*list.model(), DesktopDecimalSeparator()).toUtf8();
-    return WasSaved(fileName, SaveWholeFile(fileName, [&csv](QIODevice& file) {
-                              return WriteAll(file, csv) ? SaveEnd::Saved : SaveEnd::Failed;
-                          }));
+    for (const FileFormat& known : fileFormats) {
+        if (known.suffix == format)
+            return list.model() && Save(fileName, known.write);
+    }
+    return false;
 }
 
-bool PlanExportMenu::SavePdf(const QString& fileName, const QPageLayout& pageLayout) const
+SaveEnd PlanExportMenu::WritePdf(QIODevice& file, const QPageLayout& pageLayout,
+                                 const PageChoice& choice) const
 {
-    if (!list.model())
-        return false;
-    return WasSaved(fileName, SaveWholeFile(fileName, [&](QIODevice& file) {
-        QPdfWriter writer(&file);
-        writer.setPageLayout(pageLayout);
-        writer.setTitle(QStringLiteral("Tilgungsplan"));
-        writer.setCreator(QStringLiteral("Tilgomat"));
-        switch (PrintWithProgress(writer, QStringLiteral("Der Tilgungsplan wird als PDF gespeichert …"),
-                                  {})) {
-        case PrintEnd::Complete:
-            return SaveEnd::Saved;
-        case PrintEnd::Cancelled:
-            return SaveEnd::Cancelled;
-        case PrintEnd::Failed:
-            break;
-        }
-        return SaveEnd::Failed;
-    }));
+    QPdfWriter writer(&file);
+    writer.setPageLayout(pageLayout);
+    writer.setTitle(QStringLiteral("Tilgungsplan"));
+    writer.setCreator(QStringLiteral("Tilgomat"));
+    switch (PrintWithProgress(writer, QStringLiteral("Der Tilgungsplan wird als PDF gespeichert …"),
+                              choice, {})) {
+    case PrintEnd::Complete:
+        return SaveEnd::Saved;
+    case PrintEnd::Cancelled:
+        return SaveEnd::Cancelled;
+    case PrintEnd::Failed:
+    case PrintEnd::NoPageChosen:
+        break;
+    }
+    return SaveEnd::Failed;
 }
 
 bool PlanExportMenu::Print(QPrinter& printer) const
 {
     if (!list.model())
         return false;
+    const PageChoice choice = ChoiceOf(printer);
     // Printing into a PDF file takes the way of "Als PDF speichern", so a
     // cancelled print leaves no partial file there either.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return SavePdf(printer.outputFileName(), printer.pageLayout());
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QPageLayout pageLayout = printer.pageLayout();
+        return Save(printer.outputFileName(), [&](QIODevice& file) {
+            return WritePdf(file, pageLayout, choice);
+        });
+    }
     // Where the printer system can, a cancelled job is withdrawn before
     // anything reaches the paper.
     const PrintEnd end = PrintWithProgress(printer, QStringLiteral("Der Tilgungsplan wird gedruckt …"),
-                                           [&printer] { printer.abort(); });
-    if (end == PrintEnd::Failed)
+                                           choice, [&printer] { printer.abort(); });
+    if (end == PrintEnd::Failed || end == PrintEnd::NoPageChosen)
         ShowMessageBox(QStringLiteral("Drucken fehlgeschlagen"),
-                       QStringLiteral("Der Tilgungsplan konnte nicht gedruckt werden."),
+                       end == PrintEnd::Failed
+                           ? QStringLiteral("Der Tilgungsplan konnte nicht gedruckt werden.")
+                           : QStringLiteral("Keine der gewählten Seiten gehört zum Tilgungsplan."),
                        QMessageBox::Warning);
     return end == PrintEnd::Complete;
 }
@@ -220,6 +266,7 @@ QPageLayout PlanExportMenu::DefaultPageLayout()
 // The longest plan fills some 1,900 pages: the dialog shows after half a
 // second, and the program keeps handling input between pages.
 PrintEnd PlanExportMenu::PrintWithProgress(QPagedPaintDevice& device, const QString& what,
+                                           const PageChoice& choice,
                                            const std::function<void()>& beforeCancel) const
 {
     QProgressDialog progress(what, QStringLiteral("Abbrechen"), 0, 1, list.window());
@@ -228,7 +275,7 @@ PrintEnd PlanExportMenu::PrintWithProgress(QPagedPaintDevice& device, const QStr
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
     progress.setValue(0);
-    return PrintPlan(device, *list.model(), inputs, QDate::currentDate(),
+    return PrintPlan(device, Plan(), summary, QDate::currentDate(), choice,
                      [&](int donePages, int pageCount) {
                          progress.setMaximum(pageCount);
                          progress.setLabelText(QStringLiteral("%1\nSeite %2 von %3")
@@ -244,8 +291,10 @@ PrintEnd PlanExportMenu::PrintWithProgress(QPagedPaintDevice& device, const QStr
                      });
 }
 
-bool PlanExportMenu::WasSaved(const QString& fileName, const SaveResult& result) const
+bool PlanExportMenu::Save(const QString& fileName,
+                          const std::function<SaveEnd(QIODevice&)>& write) const
 {
+    const SaveResult result = SaveWholeFile(fileName, write);
     if (result.end == SaveEnd::Failed) {
         QString text = QStringLiteral("Der Tilgungsplan konnte nicht als „%1“ gespeichert werden.\n%2")
                            .arg(QDir::toNativeSeparators(fileName), result.failureReason);
@@ -256,22 +305,13 @@ bool PlanExportMenu::WasSaved(const QString& fileName, const SaveResult& result)
     return result.end == SaveEnd::Saved;
 }
 
-void PlanExportMenu::AskAndSaveCsv()
+void PlanExportMenu::AskAndSave(const FileFormat& format)
 {
-    const QString fileName = AskSaveFileName(list.window(), QStringLiteral("Speichern unter"),
-                                             QStringLiteral("Tilgungsplan.csv"),
-                                             QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"));
+    const QString fileName = AskSaveFileName(list.window(), format.dialogTitle,
+                                             QStringLiteral("Tilgungsplan.") + format.suffix,
+                                             format.filter, format.suffix);
     if (!fileName.isEmpty())
-        SaveCsv(fileName);
-}
-
-void PlanExportMenu::AskAndSavePdf()
-{
-    const QString fileName = AskSaveFileName(list.window(), QStringLiteral("Als PDF speichern"),
-                                             QStringLiteral("Tilgungsplan.pdf"),
-                                             QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"));
-    if (!fileName.isEmpty())
-        SavePdf(fileName, DefaultPageLayout());
+        Save(fileName, format.write);
 }
 
 void PlanExportMenu::AskAndPrint()
@@ -282,15 +322,21 @@ void PlanExportMenu::AskAndPrint()
     printer.setPageMargins(DefaultPageLayout().margins(), DefaultPageLayout().units());
     QPrintDialog dialog(&printer, list.window());
     dialog.setWindowTitle(QStringLiteral("Drucken"));
-    // Every page is printed; there is no choice of pages to offer.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // Only what Print() honours is offered: pages, copies and their order,
+    // paper and orientation, a file instead of a printer.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+                      | QAbstractPrintDialog::PrintPageRange
+                      | QAbstractPrintDialog::PrintCollateCopies);
+    const int pageCount = PlanPageCount(printer, Plan(), summary);
+    dialog.setMinMax(1, pageCount);
+    printer.setFromTo(1, pageCount);   // what "Seiten von … bis" starts with
     if (dialog.exec() == QDialog::Accepted)
         Print(printer);
 }
 
-PlanExportMenu* InstallPlanExport(QAbstractItemView& list, const PlanInputsSummary& inputs)
+PlanExportMenu* InstallPlanExport(QAbstractItemView& list, PlanSummary summary)
 {
-    return new PlanExportMenu(list, inputs);
+    return new PlanExportMenu(list, std::move(summary));
 }
 
 } // namespace tilgomat

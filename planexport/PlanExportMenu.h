@@ -2,16 +2,20 @@
 // Copy, save, print and PDF for a list that shows the plan: a context menu
 // (right click, the Menu key, Shift+F10) and shortcuts on the list, the file
 // and printer dialogs, a progress dialog for long prints and the message
-// boxes. It works on whatever model the list shows: the column titles and
-// each cell's display text.
-#include "planexport/PlanPrinter.h"
+// boxes. The formats themselves live in files of their own and take the
+// figures from the list's model as numbers (PlanCellRole); a new file
+// format is one such file and one menu line here.
+#include "planexport/PlanPages.h"
+#include "planexport/PlanSummary.h"
 #include "planexport/WholeFileSave.h"
 
 #include <QObject>
 #include <QPageLayout>
 
+#include <functional>
 #include <vector>
 
+class QAbstractItemModel;
 class QAbstractItemView;
 class QAction;
 class QPrinter;
@@ -23,15 +27,15 @@ class PlanExportMenu final : public QObject {
 
 public:
     // Owned by the list; its actions and shortcuts live as long as the list.
-    PlanExportMenu(QAbstractItemView& list, const PlanInputsSummary& inputs);
+    PlanExportMenu(QAbstractItemView& list, PlanSummary summary);
 
     // The work behind the menu entries once a file or printer is chosen;
     // each tells a failure in a message box and returns false then (also
-    // when the user cancelled).
+    // when the user cancelled). A file's format is named by its suffix:
+    // "csv", "pdf" or "xlsx".
     void CopySelectedRow() const;
     void CopyWholePlan() const;
-    bool SaveCsv(const QString& fileName) const;
-    bool SavePdf(const QString& fileName, const QPageLayout& pageLayout) const;
+    bool SaveAs(const QString& format, const QString& fileName) const;
     bool Print(QPrinter& printer) const;
 
     // A4 portrait with 15 mm margins, for the PDF and as the printer's
@@ -42,26 +46,36 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct FileFormat {
+        QString suffix;
+        QString dialogTitle;
+        QString filter;
+        std::function<SaveEnd(QIODevice&)> write;
+    };
+
     QAction* AddAction(const QString& text, const QKeySequence& shortcut,
                        const std::function<void()>& work);
+    void AddFileEntry(const QString& text, const QKeySequence& shortcut, FileFormat format);
     void ShowMenu(const QPoint& globalPosition);
     void ShowMenuAtCurrentRow();
-    void AskAndSaveCsv();
-    void AskAndSavePdf();
+    void AskAndSave(const FileFormat& format);
     void AskAndPrint();
-    void CopyRows(int first, int count) const;
-    PrintEnd PrintWithProgress(QPagedPaintDevice& device, const QString& what,
+    void CopyRows(int first, int count, bool withTitles) const;
+    const QAbstractItemModel& Plan() const;
+    SaveEnd WritePdf(QIODevice& file, const QPageLayout& pageLayout, const PageChoice& choice) const;
+    PrintEnd PrintWithProgress(QPagedPaintDevice& device, const QString& what, const PageChoice& choice,
                                const std::function<void()>& beforeCancel) const;
     // True when saved; a failure is told in a message box.
-    bool WasSaved(const QString& fileName, const SaveResult& result) const;
+    bool Save(const QString& fileName, const std::function<SaveEnd(QIODevice&)>& write) const;
 
     QAbstractItemView& list;
-    PlanInputsSummary inputs;
+    const PlanSummary summary;
+    std::vector<FileFormat> fileFormats;
     QAction* copyRowAction;
     std::vector<QAction*> menuActions;   // in menu order
 };
 
 // Gives the list its export menu; the list owns it.
-PlanExportMenu* InstallPlanExport(QAbstractItemView& list, const PlanInputsSummary& inputs);
+PlanExportMenu* InstallPlanExport(QAbstractItemView& list, PlanSummary summary);
 
 } // namespace tilgomat

@@ -15,12 +15,14 @@ packages=(
   qt6-base-dev libgl-dev          # Qt 6 Widgets
   qt6-translations-l10n           # Qt's standard dialogs in German
   libxcb1-dev                     # asking the X11 window manager for the frame
+  libxlsxwriter-dev               # the plan as an Excel workbook
   fonts-liberation                # a face with Arial's metrics
   libbenchmark-dev                # bench/
   xvfb xauth openbox xdotool      # end-to-end test on a real X server
   x11-utils                       # xwininfo, xprop, xev: window places and frames
   locales                         # the German-locale test run
   poppler-utils                   # reading back the PDF of the plan (pdfinfo, pdftotext)
+  python3-openpyxl                # reading back the workbook of the plan
   clang libclang-rt-14-dev        # fuzzing with libFuzzer
   librsvg2-bin                    # icon sizes rendered from the one SVG
   desktop-file-utils appstream    # desktop entry and AppStream checks

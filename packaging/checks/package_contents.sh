@@ -29,6 +29,8 @@ for wanted in 'fonts-liberation(,|$)' 'qt6-translations-l10n(,|$)' \
               'libqt6widgets6[a-z0-9]* \(>= ' 'libstdc\+\+6 \(>= '; do
   grep -Eq "(^|, )$wanted" <<<"$depends" || fail "Depends lacks $wanted: $depends"
 done
+# The workbook's library, which shlibdeps finds in the binary too.
+grep -Eq '(^|, )libxlsxwriter4 \(>= ' <<<"$depends" || fail "Depends lacks libxlsxwriter4: $depends"
 
 control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | LC_ALL=C sort | tr '\n' ' ')
 [ "$control_files" = "control md5sums " ] || fail "control archive holds: $control_files"

@@ -8,7 +8,9 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -447,11 +449,40 @@ private slots:
         QCOMPARE(fixture.Control<QLabel>("chart")->pixmap().cacheKey(), chartBefore);
     }
 
-    // A printed plan is headed by the inputs as the main window shows them
-    // at the click.
-    void printedPlanIsHeadedByTheShownInputs()
+    // A printed plan is headed by the inputs as the plan was computed from
+    // them, not by the fields' texts; where the fixed interest ends it
+    // gives the main window's Restschuld.
+    void printedPlanIsHeadedByTheInputsItWasComputedFrom_data()
     {
-        fixture.SetInputs("70000", "6000", 520, 12);
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("yearlyPayment");
+        QTest::addColumn<int>("interestPosition");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("fixedInterestEnd");   // empty: the plan ends before
+        QTest::newRow("start-up inputs")
+            << "65000" << "6000" << 450 << 10
+            << "Kredit: 65.000,00 € Rate: 6.000,00 €/Jahr Nominal Zins: 4,50 % Zinsfestschreibung: 10 Jahre"
+            << "Ende der Zinsfestschreibung nach 10 Jahren: Restschuld ";
+        QTest::newRow("one year") << "70000" << "6000.5" << 520 << 1
+                                  << "Kredit: 70.000,00 € Rate: 6.000,50 €/Jahr Nominal Zins: 5,20 % "
+                                     "Zinsfestschreibung: 1 Jahr"
+                                  << "Ende der Zinsfestschreibung nach 1 Jahr: Restschuld ";
+        QTest::newRow("typed text read as 12") << "12,5abc" << "1e3x" << 15 << 50
+                                               << "Kredit: 12,00 € Rate: 1.000,00 €/Jahr Nominal Zins: "
+                                                  "0,15 % Zinsfestschreibung: 50 Jahre"
+                                               << "";
+    }
+
+    void printedPlanIsHeadedByTheInputsItWasComputedFrom()
+    {
+        QFETCH(QString, credit);
+        QFETCH(QString, yearlyPayment);
+        QFETCH(int, interestPosition);
+        QFETCH(int, years);
+        QFETCH(QString, header);
+        QFETCH(QString, fixedInterestEnd);
+        fixture.SetInputs(credit, yearlyPayment, interestPosition, years);
         QTest::mouseClick(fixture.Control<QPushButton>("planButton"), Qt::LeftButton);
         QWidget* plan = fixture.PlanWindow();
         QVERIFY(plan);
@@ -460,14 +491,24 @@ private slots:
         QTemporaryDir folder;
         const QString fileName = folder.filePath("Tilgungsplan.pdf");
 
-        QVERIFY(exports->SavePdf(fileName, tilgomat::PlanExportMenu::DefaultPageLayout()));
+        QVERIFY(exports->SaveAs("pdf", fileName));
 
         const PdfText pdf = ReadPdf(fileName);
         QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-        QVERIFY2(pdf.pages.value(0).section('\n', 1, 1)
-                     == "Kredit: 70000 € Rate: 6000 €/Jahr Nominal Zins: 5.20% "
-                        "Zinsfestschreibung: 12 Jahre",
-                 qPrintable(pdf.pages.value(0).left(300)));
+        const QStringList lines = pdf.pages.value(0).split('\n');
+        const qsizetype titles = lines.indexOf("Nr. Schuld Zahlung Tilgung Zins Zins Ges. Restschuld");
+        QVERIFY2(titles > 1, qPrintable(pdf.pages.value(0).left(300)));
+        QCOMPARE(lines.mid(1, titles - 1).join(' '),
+                 header + " Stand: " + QDate::currentDate().toString("dd.MM.yyyy"));
+        const QString all = pdf.pages.join('\n');
+        if (fixedInterestEnd.isEmpty()) {
+            QVERIFY(!all.contains("Ende der Zinsfestschreibung"));
+            return;
+        }
+        const QString restschuld = fixture.Text("remainingDebt");
+        const QString german
+            = QLocale(QLocale::German, QLocale::Germany).toString(restschuld.toDouble(), 'f', 2);
+        QVERIFY2(all.contains("\n" + fixedInterestEnd + german + " €\n"), qPrintable(restschuld));
     }
 };
 

@@ -22,7 +22,7 @@ inline QString ToolOutput(const QString& program, const QStringList& arguments, 
 
 struct PdfText {
     int pageCount = 0;
-    QString pageSize;
+    QString pageSize;   // "595.276 x 841.89 pts (A4)"
     QStringList pages;   // the text of each page, white space runs made single blanks
     QString error;
 };
@@ -47,13 +47,47 @@ inline PdfText ReadPdf(const QString& fileName)
     return pdf;
 }
 
-// The plan's rows as they read in the text of a page: seven figures.
+// A word of a page and where it stands, in points from the top left.
+struct PdfWord {
+    QString text;
+    double left, top, right, bottom;
+};
+
+// The words of the first page as poppler finds them (pdftotext -bbox).
+inline QList<PdfWord> FirstPageWords(const QString& fileName, QString& error)
+{
+    const QString html = ToolOutput("pdftotext", {"-bbox", "-f", "1", "-l", "1", fileName, "-"}, error);
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<PdfWord> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        words.append({found.captured(5), found.captured(1).toDouble(), found.captured(2).toDouble(),
+                      found.captured(3).toDouble(), found.captured(4).toDouble()});
+    }
+    return words;
+}
+
+// The plan's months as they read in the text of a page: the month number
+// and six German amounts.
 inline int PlanRowsIn(const QString& pageText)
 {
-    static const QRegularExpression row(R"(^\d+( -?\d+\.\d\d){6}$)",
+    static const QRegularExpression row(R"(^\d+( -?\d{1,3}(\.\d{3})*,\d\d){6}$)",
                                         QRegularExpression::MultilineOption);
     int rows = 0;
     for (auto match = row.globalMatch(pageText); match.hasNext(); match.next())
         ++rows;
     return rows;
+}
+
+// The "Seite N von M" of every page, as "N/M".
+inline QStringList PageNumbersIn(const PdfText& pdf)
+{
+    static const QRegularExpression number(R"(Seite (\d+) von (\d+))");
+    QStringList numbers;
+    for (const QString& page : pdf.pages) {
+        const QRegularExpressionMatch match = number.match(page);
+        numbers << (match.hasMatch() ? match.captured(1) + "/" + match.captured(2) : QString());
+    }
+    return numbers;
 }

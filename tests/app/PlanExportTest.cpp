@@ -1,6 +1,6 @@
-// Copy, CSV, PDF and print of the plan, on a list that shows the program's
-// own plan model of the start-up inputs (and of the longest plan for a
-// cancelled PDF). Runs twice under CTest: with LC_ALL=C and with
+// Copy, CSV, workbook, PDF and print of the plan, on a list that shows the
+// program's own plan model of the start-up inputs (and of other plans where
+// a case needs them). Runs twice under CTest: with LC_ALL=C and with
 // LC_ALL=de_DE.UTF-8.
 #include <QAccessible>
 #include <QApplication>
@@ -11,17 +11,22 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -32,9 +37,12 @@
 
 #include "ModalBoxWatch.h"
 #include "PdfText.h"
+#include "WorkbookCells.h"
 #include "app/PlanModel.h"
 #include "loan/LoanParameters.h"
+#include "loan/NumberText.h"
 #include "loan/Schedule.h"
+#include "loan/YearlySums.h"
 #include "planexport/PlanExportMenu.h"
 
 using namespace tilgomat;
@@ -49,7 +57,10 @@ const QStringList lastRow{"179", "293.44", "294.54", "293.44", "1.10", "24294.53
 constexpr int startUpRows = 179;
 
 const LoanInputs startUpInputs{"65000", "6000", 450, 10};
-const PlanInputsSummary startUpInputsShown{"65000", "6000", "4.50%", "10 Jahre"};
+// Paid off in month 21, so the second year is partial.
+const LoanInputs partialYearInputs{"10000", "6000", 450, 1};
+// Paid off in the first month.
+const LoanInputs oneMonthInputs{"500", "6002.4", 450, 10};
 // 0.10 % with a payment a hair above the first month's interest.
 const LoanInputs longestInputs{"16777211", "16783.21", 10, 10};
 constexpr int longestRows = 93849;
@@ -79,7 +90,7 @@ struct PlanListFixture {
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->resize(473, 535);
         window->resize(473, 535);
-        menu = InstallPlanExport(*list, startUpInputsShown);
+        menu = InstallPlanExport(*list, PlanSummary{ParseLoanInputs(inputs), SumPerYear(PlanOf(inputs))});
         window->show();
     }
 
@@ -109,6 +120,56 @@ QString JoinedRow(const QStringList& cells, const QString& separator, const QStr
     for (QString& cell : local)
         cell.replace(u'.', decimalSeparator);
     return local.join(separator);
+}
+
+// A CSV line of the cells: where the decimal separator is a comma every
+// amount is quoted, so no importer splits it.
+QString CsvRow(const QStringList& cells, const QString& fieldSeparator, const QString& decimalSeparator)
+{
+    QStringList fields = JoinedRow(cells, "\n", decimalSeparator).split('\n');
+    for (qsizetype field = 1; field < fields.size(); ++field) {
+        if (decimalSeparator == ",")
+            fields[field] = '"' + fields[field] + '"';
+    }
+    return fields.join(fieldSeparator);
+}
+
+// A figure as the list shows it, in cents.
+qint64 ListedCents(const QAbstractItemModel& plan, int row, int column)
+{
+    return plan.index(row, column).data().toString().remove('.').toLongLong();
+}
+
+// The listed payment, principal and interest added up year by year, the
+// totals last, as a borrower checks a yearly statement; and each year's
+// last row.
+struct ListedYears {
+    std::vector<std::array<qint64, 3>> sums;
+    std::vector<int> lastRows;
+    std::array<qint64, 3> totals{};
+};
+
+ListedYears AddedUpPerYear(const QAbstractItemModel& plan)
+{
+    ListedYears years;
+    for (int first = 0; first < plan.rowCount(); first += 12) {
+        std::array<qint64, 3> sums{};
+        const int lastRow = std::min(first + 11, plan.rowCount() - 1);
+        for (int row = first; row <= lastRow; ++row) {
+            for (std::size_t sum = 0; sum < sums.size(); ++sum)
+                sums[sum] += ListedCents(plan, row, 2 + int(sum));
+        }
+        for (std::size_t sum = 0; sum < sums.size(); ++sum)
+            years.totals[sum] += sums[sum];
+        years.sums.push_back(sums);
+        years.lastRows.push_back(lastRow);
+    }
+    return years;
+}
+
+QString GermanAmount(qint64 cents)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(double(cents) / 100.0, 'f', 2);
 }
 
 QString HtmlRow(const QStringList& cells, const QString& tag)
@@ -197,13 +258,15 @@ enum class Failure { FolderOfThatName, PathUnderAFile, FileTooLarge, ReadOnlyFol
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(tilgomat::LoanInputs)
 
 class PlanExportTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The clipboard gets tab-separated text with the titles first and an
-    // HTML table; the list itself keeps its points.
+    // The clipboard gets tab-separated text and an HTML table; the whole
+    // plan has the titles first, a single row comes alone, to be pasted
+    // under others. The list itself keeps its points.
     void copiesRowsWithTheDesktopDecimalSeparator_data()
     {
         QTest::addColumn<QString>("locale");
@@ -246,15 +309,18 @@ private slots:
         const QStringList lines = copied->text().split(u'\n');
         QCOMPARE(lines.last(), QString());   // every line ends with a line feed
         const bool wholePlan = expectedRows.isEmpty();
-        QCOMPARE(lines.size() - 2, wholePlan ? startUpRows : 1);
-        QCOMPARE(lines[0], planTitles.join(u'\t'));
+        const int titleLines = wholePlan ? 1 : 0;
+        QCOMPARE(lines.size() - 1 - titleLines, wholePlan ? startUpRows : 1);
+        if (wholePlan)
+            QCOMPARE(lines[0], planTitles.join(u'\t'));
         const QStringList& first = wholePlan ? firstRow : expectedRows;
         const QStringList& last = wholePlan ? lastRow : expectedRows;
-        QCOMPARE(lines[1], JoinedRow(first, "\t", separator));
+        QCOMPARE(lines[titleLines], JoinedRow(first, "\t", separator));
         QCOMPARE(lines[lines.size() - 2], JoinedRow(last, "\t", separator));
 
         const QString html = copied->html();
-        QVERIFY(html.contains(HtmlRow(planTitles, "th")));
+        QCOMPARE(html.contains(HtmlRow(planTitles, "th")), wholePlan);
+        QCOMPARE(html.contains("<th>"), wholePlan);
         QVERIFY2(html.contains(HtmlRow(JoinedRow(first, "\n", separator).split('\n'), "td")),
                  qPrintable(html.left(400)));
         QVERIFY(html.contains(HtmlRow(JoinedRow(last, "\n", separator).split('\n'), "td")));
@@ -313,7 +379,7 @@ private slots:
         PlanListFixture plan;
         ModalBoxWatch boxes;
 
-        QVERIFY(plan.menu->SaveCsv(fileName));
+        QVERIFY(plan.menu->SaveAs("csv", fileName));
 
         QCOMPARE(boxes.unexpected, QStringList());
         QCOMPARE(FilesIn(folder.path()), QStringList{"Tilgungsplan.csv"});
@@ -325,8 +391,46 @@ private slots:
         const QStringList lines = text.chopped(2).split("\r\n");
         QCOMPARE(lines.size(), 1 + startUpRows);
         QCOMPARE(lines[0], planTitles.join(fieldSeparator));
-        QCOMPARE(lines[1], JoinedRow(firstRow, fieldSeparator, separator));
-        QCOMPARE(lines.last(), JoinedRow(lastRow, fieldSeparator, separator));
+        QCOMPARE(lines[1], CsvRow(firstRow, fieldSeparator, separator));
+        QCOMPARE(lines.last(), CsvRow(lastRow, fieldSeparator, separator));
+    }
+
+    // LibreOffice Calc with its usual Text Import settings (comma, semicolon
+    // and tab all separators, German language) reads the German CSV as 7
+    // numeric columns. LibreOffice is too heavy for the set-up script to
+    // install; where it is installed, the German run checks it.
+    void germanCsvOpensInLibreOffice()
+    {
+        const QString soffice = QStandardPaths::findExecutable("soffice");
+        if (soffice.isEmpty() || DesktopSeparatorOfThisRun() != ",")
+            QSKIP("needs LibreOffice (libreoffice-calc-nogui) and the German run");
+        QTemporaryDir folder;
+        const QString csv = folder.filePath("Tilgungsplan.csv");
+        PlanListFixture plan;
+        ModalBoxWatch boxes;
+        QVERIFY(plan.menu->SaveAs("csv", csv));
+
+        QProcess calc;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", folder.filePath("home"));
+        calc.setProcessEnvironment(environment);
+        calc.start(soffice, {"--headless", "--infilter=CSV:44/59/9,34,76,1,,1031", "--convert-to",
+                             "xlsx", "--outdir", folder.filePath("calc"), csv});
+        QVERIFY(calc.waitForFinished(120000));
+        const WorkbookCells book = ReadWorkbook(folder.filePath("calc/Tilgungsplan.xlsx"));
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error + calc.readAllStandardError()));
+
+        const QJsonArray rows = book.Rows(book.book["order"][0].toString());
+        QCOMPARE(rows.size(), 1 + startUpRows);
+        for (int row = 1; row < rows.size(); ++row) {
+            const QJsonArray cells = rows[row].toArray();
+            QCOMPARE(cells.size(), planTitles.size());
+            for (int column = 0; column < cells.size(); ++column) {
+                QCOMPARE(cells[column].toObject()["t"].toString(), QString("n"));
+                QCOMPARE(cells[column].toObject()["v"].toDouble(),
+                         plan.model->index(row - 1, column).data().toString().toDouble());
+            }
+        }
     }
 
     // Whatever goes wrong, the message names the file and the cause, and
@@ -334,28 +438,32 @@ private slots:
     void failedSaveChangesNothing_data()
     {
         QTest::addColumn<Failure>("failure");
-        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("cause");
-        for (const bool pdf : {false, true}) {
-            const char* format = pdf ? "PDF" : "CSV";
+        for (const char* format : {"csv", "pdf", "xlsx"}) {
+            // The workbook is first made in a temporary folder, where a
+            // full disk stops it.
+            const char* diskFull = QByteArray(format) == "xlsx"
+                ? "Der Inhalt der Datei konnte nicht erzeugt werden."
+                : "Das System meldet:";
             QTest::addRow("%s: a folder of that name", format)
-                << Failure::FolderOfThatName << pdf << "Unter diesem Namen gibt es schon einen Ordner.";
+                << Failure::FolderOfThatName << format << "Unter diesem Namen gibt es schon einen Ordner.";
             QTest::addRow("%s: a path under a file", format)
-                << Failure::PathUnderAFile << pdf << "ist kein Ordner.";
+                << Failure::PathUnderAFile << format << "ist kein Ordner.";
             QTest::addRow("%s: disk full while writing, existing file", format)
-                << Failure::FileTooLarge << pdf << "Das System meldet:";
+                << Failure::FileTooLarge << format << diskFull;
             QTest::addRow("%s: read-only folder, existing file", format)
-                << Failure::ReadOnlyFolder << pdf << "dürfen keine Dateien angelegt werden.";
+                << Failure::ReadOnlyFolder << format << "dürfen keine Dateien angelegt werden.";
         }
     }
 
     void failedSaveChangesNothing()
     {
         QFETCH(Failure, failure);
-        QFETCH(bool, pdf);
+        QFETCH(QString, format);
         QFETCH(QString, cause);
         QTemporaryDir folder;
-        QString fileName = folder.filePath(pdf ? "Tilgungsplan.pdf" : "Tilgungsplan.csv");
+        QString fileName = folder.filePath("Tilgungsplan." + format);
         const QByteArray existing = "die alte Datei\n";
         switch (failure) {
         case Failure::FolderOfThatName:
@@ -392,8 +500,7 @@ private slots:
             if (failure == Failure::FileTooLarge)
                 limit = std::make_unique<FileSizeLimit>(1024);
 #endif
-            saved = pdf ? plan.menu->SavePdf(fileName, PlanExportMenu::DefaultPageLayout())
-                        : plan.menu->SaveCsv(fileName);
+            saved = plan.menu->SaveAs(format, fileName);
         }
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -414,9 +521,10 @@ private slots:
         }
     }
 
-    // Pages in A4 with the inputs, the date, the titles and "Seite N von M"
-    // on each; every row once, with the points the list shows also on a
-    // German desktop.
+    // Pages in A4, each with the title, "Seite N von M", the inputs the plan
+    // was computed from and the date, and the column titles; every month
+    // once, German amounts whatever the desktop's locale, the end of the
+    // fixed interest after its month, and the yearly overview at the end.
     void savesThePlanAsPdf_data()
     {
         QTest::addColumn<QString>("locale");
@@ -433,7 +541,7 @@ private slots:
         PlanListFixture plan;
         ModalBoxWatch boxes;
 
-        QVERIFY(plan.menu->SavePdf(fileName, PlanExportMenu::DefaultPageLayout()));
+        QVERIFY(plan.menu->SaveAs("pdf", fileName));
 
         QCOMPARE(boxes.unexpected, QStringList());
         QCOMPARE(FilesIn(folder.path()), QStringList{"Tilgungsplan.pdf"});
@@ -442,50 +550,296 @@ private slots:
         QCOMPARE(pdf.pageCount, 4);
         QVERIFY2(pdf.pageSize.endsWith("(A4)"), qPrintable(pdf.pageSize));
         QCOMPARE(pdf.pages.size(), 4);
-        const QString date = "Stand: " + QDate::currentDate().toString("dd.MM.yyyy");
+        QCOMPARE(PageNumbersIn(pdf), (QStringList{"1/4", "2/4", "3/4", "4/4"}));
+        const QString header = "Kredit: 65.000,00 € Rate: 6.000,00 €/Jahr Nominal Zins: 4,50 % "
+                               "Zinsfestschreibung: 10 Jahre Stand: "
+            + QDate::currentDate().toString("dd.MM.yyyy");
+        const QString titles = "Nr. Schuld Zahlung Tilgung Zins Zins Ges. Restschuld";
         int rows = 0;
-        for (int page = 0; page < pdf.pages.size(); ++page) {
-            const QString& text = pdf.pages[page];
-            QVERIFY2(text.startsWith("Tilgungsplan " + date + "\n"
-                                     "Kredit: 65000 € Rate: 6000 €/Jahr Nominal Zins: 4.50% "
-                                     "Zinsfestschreibung: 10 Jahre\n"
-                                     "Nr. Schuld Zahlung Tilgung Zins Zins Ges. Restschuld\n"),
-                     qPrintable(text.left(300)));
-            QVERIFY2(text.endsWith(QString("\nSeite %1 von 4").arg(page + 1)),
-                     qPrintable(text.right(100)));
+        for (const QString& text : pdf.pages) {
+            QVERIFY2(text.startsWith("Tilgungsplan Seite "), qPrintable(text.left(100)));
+            // The inputs take as many lines as the paper needs.
+            const QStringList lines = text.split('\n');
+            const qsizetype titleLine = lines.indexOf(titles);
+            QVERIFY2(titleLine > 1, qPrintable(text.left(400)));
+            QCOMPARE(lines.mid(1, titleLine - 1).join(' '), header);
             rows += PlanRowsIn(text);
         }
         QCOMPARE(rows, startUpRows);
-        QVERIFY(pdf.pages.first().contains("\n" + firstRow.join(' ') + "\n"));
-        QVERIFY(pdf.pages.last().contains("\n" + lastRow.join(' ') + "\n"));
+        QVERIFY(pdf.pages.first().contains("\n1 65.000,00 500,00 256,25 243,75 243,75 64.743,75\n"));
+        const QString all = pdf.pages.join('\n');
+        QCOMPARE(all.count("Ende der Zinsfestschreibung"), 1);
+        QVERIFY2(all.contains("\n120 26.655,55 500,00 400,04 99,96 21.255,50 26.255,51\n"
+                              "Ende der Zinsfestschreibung nach 10 Jahren: Restschuld 26.255,51 €\n"),
+                 qPrintable(all));
+
+        // The yearly overview: the listed months added up, year by year.
+        const QString& last = pdf.pages.last();
+        QVERIFY(last.contains("\n179 293,44 294,54 293,44 1,10 24.294,53 0,00\n"));
+        QStringList overview{"Jahresübersicht", "Jahr Zahlung Tilgung Zins Restschuld"};
+        const ListedYears listed = AddedUpPerYear(*plan.model);
+        for (std::size_t year = 0; year < listed.sums.size(); ++year) {
+            const auto& sums = listed.sums[year];
+            overview << QString("%1 %2 %3 %4 %5").arg(year + 1)
+                            .arg(GermanAmount(sums[0]), GermanAmount(sums[1]), GermanAmount(sums[2]),
+                                 GermanAmount(ListedCents(*plan.model, listed.lastRows[year], 6)));
+        }
+        overview << "Summe " + GermanAmount(listed.totals[0]) + " " + GermanAmount(listed.totals[1])
+                + " " + GermanAmount(listed.totals[2]);
+        QVERIFY2(last.endsWith("\n" + overview.join('\n')), qPrintable(last.right(1200)));
+        QVERIFY(overview.contains("10 6.000,00 4.703,08 1.296,92 26.255,51"));
     }
 
-    // A printer set up in its dialog for another paper gets pages of that
-    // size; one that prints into a file gives a complete PDF.
-    void printsOnThePaperOfThePrinter()
+    // Columns as wide as the widest figure: the plan of a 20-digit credit,
+    // and of the largest float with an infinite payment, fit the printable
+    // width without clipping or overlapping; sums beyond 64 bits of cents
+    // read "zu groß".
+    void giantFiguresFitThePage_data()
     {
+        QTest::addColumn<LoanInputs>("inputs");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("20 digits") << LoanInputs{"99999999999999999999", "1e21", 1500, 10}
+                                   << "Kredit: 100.000.002.004.087.734.272,00 € Rate: "
+                                      "1.000.000.020.040.877.342.720,00 €/Jahr";
+        QTest::newRow("largest float, infinite payment")
+            << LoanInputs{"340282346638528859811704183484516925440", "1e39", 1500, 10}
+            << "Kredit: 340.282.346.638.528.859.811.704.183.484.516.925.440,00 € Rate: inf €/Jahr";
+    }
+
+    void giantFiguresFitThePage()
+    {
+        QFETCH(LoanInputs, inputs);
+        QFETCH(QString, header);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Tilgungsplan.pdf");
+        PlanListFixture plan(inputs);
+        QVERIFY(plan.menu->SaveAs("pdf", fileName));
+
+        const PdfText pdf = ReadPdf(fileName);
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        QCOMPARE(pdf.pageCount, 1);
+        const QString& text = pdf.pages.first();
+        QVERIFY2(text.section('\n', 1, 2).replace('\n', ' ').startsWith(header), qPrintable(text));
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QStringList row{"1"};
+        for (int column = 1; column < planTitles.size(); ++column) {
+            const QString listed = plan.model->index(0, column).data().toString();
+            row << (listed == "inf" ? listed : german.toString(listed.toDouble(), 'f', 2));
+        }
+        QVERIFY2(text.contains("\n" + row.join(' ') + "\n"), qPrintable(text));
+        QVERIFY2(text.endsWith("\n1 zu groß zu groß zu groß 0,00\nSumme zu groß zu groß zu groß"),
+                 qPrintable(text));
+
+        // The first month's words side by side, inside the 15 mm margins of
+        // A4: the line below the column titles.
+        QString error;
+        const QList<PdfWord> words = FirstPageWords(fileName, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        double titlesTop = -1, monthTop = 1e9;
+        for (const PdfWord& word : words) {
+            if (word.text == "Nr.")
+                titlesTop = word.top;
+        }
+        for (const PdfWord& word : words) {
+            if (word.top > titlesTop + 1)
+                monthTop = std::min(monthTop, word.top);
+        }
+        QList<PdfWord> monthWords;
+        for (const PdfWord& word : words) {
+            if (std::abs(word.top - monthTop) < 0.5)
+                monthWords << word;
+        }
+        QCOMPARE(monthWords.size(), planTitles.size());
+        const double margin = 15 / 25.4 * 72;
+        for (qsizetype word = 0; word < monthWords.size(); ++word) {
+            QVERIFY(monthWords[word].left >= margin - 0.5);
+            QVERIFY(monthWords[word].right <= 595.28 - margin + 0.5);
+            if (word > 0)
+                QVERIFY2(monthWords[word - 1].right < monthWords[word].left,
+                         qPrintable(monthWords[word - 1].text + " overlaps " + monthWords[word].text));
+        }
+    }
+
+    // What is chosen in the print dialog reaches the paper, and a file:
+    // paper size, orientation, a range of pages, copies collated or not,
+    // and the last page first. Where the device makes no copies itself,
+    // the plan paints them.
+    void printsWhatThePrintDialogChose_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("fromPage");   // 0: all pages
+        QTest::addColumn<int>("toPage");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("lastPageFirst");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("all pages") << int(QPageSize::A4) << false << 0 << 0 << 1 << true << false
+                                   << QStringList{"1/4", "2/4", "3/4", "4/4"};
+        QTest::newRow("pages 2 to 2") << int(QPageSize::A4) << false << 2 << 2 << 1 << true << false
+                                      << QStringList{"2/4"};
+        QTest::newRow("pages 1 to 2, two copies collated")
+            << int(QPageSize::A4) << false << 1 << 2 << 2 << true << false
+            << QStringList{"1/4", "2/4", "1/4", "2/4"};
+        QTest::newRow("pages 3 to 4, two copies uncollated")
+            << int(QPageSize::A4) << false << 3 << 4 << 2 << false << false
+            << QStringList{"3/4", "3/4", "4/4", "4/4"};
+        QTest::newRow("last page first") << int(QPageSize::A4) << false << 0 << 0 << 1 << true << true
+                                         << QStringList{"4/4", "3/4", "2/4", "1/4"};
+        QTest::newRow("landscape") << int(QPageSize::A4) << true << 0 << 0 << 1 << true << false
+                                   << QStringList{};
+        QTest::newRow("A5") << int(QPageSize::A5) << false << 0 << 0 << 1 << true << false
+                            << QStringList{};
+    }
+
+    void printsWhatThePrintDialogChose()
+    {
+        QFETCH(int, paper);
+        QFETCH(bool, landscape);
+        QFETCH(int, fromPage);
+        QFETCH(int, toPage);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, lastPageFirst);
+        QFETCH(QStringList, pages);
         QTemporaryDir folder;
         const QString fileName = folder.filePath("Druck.pdf");
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(fileName);
-        printer.setPageSize(QPageSize(QPageSize::A5));
+        printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+        printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        if (fromPage > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(fromPage, toPage);
+        }
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        printer.setPageOrder(lastPageFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
         PlanListFixture plan;
         ModalBoxWatch boxes;
 
         QVERIFY(plan.menu->Print(printer));
 
         QCOMPARE(boxes.unexpected, QStringList());
+        QCOMPARE(FilesIn(folder.path()), QStringList{"Druck.pdf"});
         const PdfText pdf = ReadPdf(fileName);
         QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-        QVERIFY2(pdf.pageSize.endsWith("(A5)"), qPrintable(pdf.pageSize));
-        QVERIFY(pdf.pageCount > 4);
         QCOMPARE(pdf.pages.size(), pdf.pageCount);
+        const QString paperName = QPageSize(QPageSize::PageSizeId(paper)).name();
+        QVERIFY2(pdf.pageSize.endsWith("(" + paperName + ")"), qPrintable(pdf.pageSize));
+        const QStringList size = pdf.pageSize.split(' ');
+        QCOMPARE(size.value(0).toDouble() > size.value(2).toDouble(), landscape);
+        if (!pages.isEmpty()) {
+            QCOMPARE(PageNumbersIn(pdf), pages);
+            return;
+        }
+        // Every month once, over however many pages the paper needs.
         int rows = 0;
         for (const QString& page : pdf.pages)
             rows += PlanRowsIn(page);
         QCOMPARE(rows, startUpRows);
-        QVERIFY(pdf.pages.last().endsWith(QString("Seite %1 von %1").arg(pdf.pageCount)));
+        QCOMPARE(pdf.pageCount != 4, paper != int(QPageSize::A4) || landscape);
+        QVERIFY(pdf.pages.last().contains(QString("Seite %1 von %1").arg(pdf.pageCount)));
+    }
+
+    // The workbook as a spreadsheet program reads it: the inputs and the
+    // date above the months, the titles frozen, every figure a number equal
+    // to what the list shows, the end of the fixed interest ruled off; and
+    // the yearly sheet with the listed months added up, the fixed
+    // interest's last year in bold, and the totals.
+    void savesThePlanAsWorkbook_data()
+    {
+        QTest::addColumn<LoanInputs>("inputs");
+        QTest::addColumn<int>("months");
+        QTest::newRow("start-up inputs") << startUpInputs << startUpRows;
+        QTest::newRow("partial last year") << partialYearInputs << 21;
+        QTest::newRow("one month") << oneMonthInputs << 1;
+    }
+
+    void savesThePlanAsWorkbook()
+    {
+        QFETCH(LoanInputs, inputs);
+        QFETCH(int, months);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Tilgungsplan.xlsx");
+        PlanListFixture plan(inputs);
+        QCOMPARE(plan.model->rowCount(), months);
+        ModalBoxWatch boxes;
+
+        QVERIFY(plan.menu->SaveAs("xlsx", fileName));
+
+        QCOMPARE(boxes.unexpected, QStringList());
+        QCOMPARE(FilesIn(folder.path()), QStringList{"Tilgungsplan.xlsx"});
+        const WorkbookCells book = ReadWorkbook(fileName);
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        QCOMPARE(book.book["order"].toArray(), (QJsonArray{"Tilgungsplan", "Jahresübersicht"}));
+
+        const LoanParameters parameters = ParseLoanInputs(inputs);
+        const QJsonArray sheet = book.Rows("Tilgungsplan");
+        const auto cell = [&sheet](int row, int column) {
+            return sheet[row].toArray()[column].toObject();
+        };
+        QCOMPARE(cell(0, 0)["v"].toString(), QString("Tilgungsplan"));
+        QCOMPARE(cell(1, 0)["v"].toString(), QString("Kredit:"));
+        QCOMPARE(cell(1, 2)["v"].toDouble(), double(parameters.credit));
+        QCOMPARE(cell(1, 2)["f"].toString(), QString("#,##0.00 \"€\""));
+        QCOMPARE(cell(2, 2)["v"].toDouble(),
+                 QString::fromStdString(FormatReal(parameters.yearlyPayment, 2)).toDouble());
+        QCOMPARE(cell(3, 2)["v"].toDouble(), 4.5);
+        QCOMPARE(cell(4, 2)["v"].toDouble(), double(parameters.fixedYears));
+        QCOMPARE(cell(5, 0)["v"].toString(), QString("Stand:"));
+        QCOMPARE(cell(5, 2)["t"].toString(), QString("d"));
+        QCOMPARE(cell(5, 2)["v"].toString(), QDate::currentDate().toString("dd.MM.yyyy"));
+
+        const int titleRow = 7;
+        QCOMPARE(book.Frozen("Tilgungsplan"), QString("A%1").arg(titleRow + 2));
+        for (int column = 0; column < planTitles.size(); ++column) {
+            QCOMPARE(cell(titleRow, column)["v"].toString(), planTitles[column]);
+            QVERIFY(cell(titleRow, column)["b"].toBool());
+        }
+        QCOMPARE(sheet.size(), titleRow + 1 + months);
+        const int fixedEndRow = parameters.fixedYears * 12 - 1;
+        for (int row = 0; row < months; ++row) {
+            for (int column = 0; column < planTitles.size(); ++column) {
+                const QJsonObject figure = cell(titleRow + 1 + row, column);
+                QCOMPARE(figure["t"].toString(), QString("n"));
+                // The decimal the list shows, not the float behind it.
+                QCOMPARE(figure["v"].toDouble(), plan.model->index(row, column).data().toString().toDouble());
+                QCOMPARE(figure["u"].toBool(), row == fixedEndRow);
+                if (column > 0)
+                    QCOMPARE(figure["f"].toString(), QString("#,##0.00 \"€\""));
+            }
+        }
+
+        const QJsonArray years = book.Rows("Jahresübersicht");
+        QCOMPARE(book.Frozen("Jahresübersicht"), QString("A2"));
+        const int yearCount = (months + 11) / 12;
+        QCOMPARE(years.size(), 1 + yearCount + 1);
+        QStringList yearTitles;
+        for (const QJsonValue& title : years[0].toArray())
+            yearTitles << title.toObject()["v"].toString();
+        QCOMPARE(yearTitles, (QStringList{"Jahr", "Zahlung", "Tilgung", "Zins", "Restschuld"}));
+        const ListedYears listed = AddedUpPerYear(*plan.model);
+        QCOMPARE(int(listed.sums.size()), yearCount);
+        for (int year = 0; year < yearCount; ++year) {
+            const QJsonArray cells = years[1 + year].toArray();
+            QCOMPARE(cells[0].toObject()["v"].toInt(), year + 1);
+            const int lastRow = listed.lastRows[std::size_t(year)];
+            for (int sum = 0; sum < 3; ++sum) {
+                const QJsonObject figure = cells[1 + sum].toObject();
+                QCOMPARE(figure["t"].toString(), QString("n"));
+                QCOMPARE(qRound64(figure["v"].toDouble() * 100), listed.sums[std::size_t(year)][std::size_t(sum)]);
+            }
+            QCOMPARE(cells[4].toObject()["v"].toDouble(),
+                     plan.model->index(lastRow, 6).data().toString().toDouble());
+            QCOMPARE(cells[1].toObject()["b"].toBool(), lastRow == fixedEndRow);
+        }
+        const QJsonArray totalRow = years.last().toArray();
+        QCOMPARE(totalRow[0].toObject()["v"].toString(), QString("Summe"));
+        for (int sum = 0; sum < 3; ++sum)
+            QCOMPARE(qRound64(totalRow[1 + sum].toObject()["v"].toDouble() * 100),
+                     listed.totals[std::size_t(sum)]);
     }
 
     // The longest plan takes long enough to show the progress dialog; its
@@ -541,7 +895,7 @@ private slots:
         });
         watch.start();
 
-        QVERIFY(!plan.menu->SavePdf(fileName, PlanExportMenu::DefaultPageLayout()));
+        QVERIFY(!plan.menu->SaveAs("pdf", fileName));
 
         QCOMPARE(unexpected, QStringList());
         QVERIFY(cancelButtonShown);
@@ -622,10 +976,11 @@ private slots:
         }
 
         QCOMPARE(names, (QStringList{"Zeile kopieren", "Ganzen Plan kopieren", "",
-                                     "Speichern unter …", "Drucken …", "Als PDF speichern …"}));
-        QCOMPARE(shortcuts, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", ""}));
+                                     "Speichern unter …", "Drucken …", "Als PDF speichern …",
+                                     "Als Excel-Datei speichern …"}));
+        QCOMPARE(shortcuts, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "", ""}));
         QCOMPARE(separators, QStringList{"2"});
-        QCOMPARE(enabled, (QList<bool>{selectedRow >= 0, true, true, true, true}));
+        QCOMPARE(enabled, (QList<bool>{selectedRow >= 0, true, true, true, true, true}));
         if (how == "right click") {
             QCOMPARE(menuPlace.topLeft(), plan.list->viewport()->mapToGlobal(inRow));
         } else {

@@ -243,7 +243,8 @@ private slots:
         }
         QLocale::setDefault(QLocale::system());
         QCOMPARE(entries, (QStringList{"Zeile &kopieren", "&Ganzen Plan kopieren",
-                                       "&Speichern unter …", "&Drucken …", "Als &PDF speichern …"}));
+                                       "&Speichern unter …", "&Drucken …", "Als &PDF speichern …",
+                                       "Als &Excel-Datei speichern …"}));
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 1 + 179 + 1);
         QCOMPARE(lines[0], planTitles.join(u'\t'));

@@ -154,6 +154,8 @@ private slots:
     void parseReal_data();
     void parseReal();
     void parseRealMatchesStrtod();
+    void germanNumberText_data();
+    void germanNumberText();
     void roundToInteger_data();
     void roundToInteger();
     void powerReal_data();
@@ -411,6 +413,33 @@ void NumberTextTest::parseRealMatchesStrtod()
     }
     const std::string mismatch = FirstParseMismatch(texts);
     QVERIFY2(mismatch.empty(), mismatch.c_str());
+}
+
+// Grouped by dots from the decimal comma on; what is no plain number stays.
+void NumberTextTest::germanNumberText_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("three digits") << QByteArray("999.99") << QByteArray("999,99");
+    QTest::newRow("four digits") << QByteArray("1234.50") << QByteArray("1.234,50");
+    QTest::newRow("start-up credit") << QByteArray("65000.00") << QByteArray("65.000,00");
+    QTest::newRow("negative, six digits") << QByteArray("-123456.78") << QByteArray("-123.456,78");
+    QTest::newRow("negative, seven digits") << QByteArray("-1234567.00") << QByteArray("-1.234.567,00");
+    QTest::newRow("whole number") << QByteArray("93849") << QByteArray("93.849");
+    QTest::newRow("twenty-one digits") << QByteArray("100000002004087734272.00")
+                                       << QByteArray("100.000.002.004.087.734.272,00");
+    QTest::newRow("inf") << QByteArray("inf") << QByteArray("inf");
+    QTest::newRow("-inf") << QByteArray("-inf") << QByteArray("-inf");
+    QTest::newRow("nan") << QByteArray("-nan") << QByteArray("-nan");
+}
+
+void NumberTextTest::germanNumberText()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, expected);
+
+    QCOMPARE(QByteArray::fromStdString(GermanNumberText(plain.toStdString())), expected);
 }
 
 void NumberTextTest::roundToInteger_data()

@@ -1,0 +1,33 @@
+#include "planexport/PlanCell.h"
+
+#include "loan/NumberText.h"
+
+#include <QAbstractItemModel>
+
+namespace tilgomat {
+
+PlanCell CellAt(const QAbstractItemModel& plan, int row, int column)
+{
+    return plan.index(row, column).data(PlanCellRole).value<PlanCell>();
+}
+
+std::string PlainText(const PlanCell& cell)
+{
+    return cell.isAmount ? FormatReal(static_cast<float>(cell.value), 2)
+                         : FormatWholeNumber(cell.value);
+}
+
+QString TextWithDecimalSeparator(const PlanCell& cell, const QString& decimalSeparator)
+{
+    QString text = QString::fromStdString(PlainText(cell));
+    if (cell.isAmount)
+        text.replace(u'.', decimalSeparator);
+    return text;
+}
+
+QString ColumnTitle(const QAbstractItemModel& plan, int column)
+{
+    return plan.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+} // namespace tilgomat

@@ -1,0 +1,35 @@
+#pragma once
+// What a model of the plan gives besides its display text: under
+// PlanCellRole, each cell's value as a number and whether it is an amount.
+// Every export formats from these numbers, never from the display text.
+#include <QMetaType>
+#include <QString>
+#include <Qt>
+
+#include <string>
+
+class QAbstractItemModel;
+
+namespace tilgomat {
+
+inline constexpr int PlanCellRole = Qt::UserRole + 1;
+
+struct PlanCell {
+    double value = 0;       // an amount is a 32-bit float, widened exactly
+    bool isAmount = false;  // euros, shown to the cent; otherwise the month number
+};
+
+PlanCell CellAt(const QAbstractItemModel& plan, int row, int column);
+
+// As the list shows the value: "65000.00", "1".
+std::string PlainText(const PlanCell& cell);
+
+// The same with the given decimal separator in an amount: "65000,00".
+QString TextWithDecimalSeparator(const PlanCell& cell, const QString& decimalSeparator);
+
+// A column title, as the model's header gives it.
+QString ColumnTitle(const QAbstractItemModel& plan, int column);
+
+} // namespace tilgomat
+
+Q_DECLARE_METATYPE(tilgomat::PlanCell)

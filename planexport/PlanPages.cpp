@@ -1,0 +1,422 @@
+#include "planexport/PlanPages.h"
+
+#include "loan/NumberText.h"
+#include "planexport/PlanCell.h"
+
+#include <QAbstractItemModel>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace tilgomat {
+
+namespace {
+
+constexpr double bodyPoints = 9;
+constexpr double headingPoints = 10.5;
+constexpr double titlePoints = 12;
+// The heading of the yearly overview, its column titles and first year.
+constexpr std::size_t yearsStart = 4;
+constexpr std::size_t fewestLinesPerPage = yearsStart + 1;
+
+const std::array<QString, 5> yearTitles{QStringLiteral("Jahr"), QStringLiteral("Zahlung"),
+                                        QStringLiteral("Tilgung"), QStringLiteral("Zins"),
+                                        QStringLiteral("Restschuld")};
+
+QFont PrintFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString German(const std::string& plain)
+{
+    return QString::fromStdString(GermanNumberText(plain));
+}
+
+QString AmountText(float amount)
+{
+    return German(FormatReal(amount, 2));
+}
+
+QString SumText(Cents cents)
+{
+    return cents ? German(CentsText(*cents)) : QString::fromUtf16(sumTooLargeText);
+}
+
+// Month numbers stay as the list shows them; amounts become German.
+QString CellText(const PlanCell& cell)
+{
+    return cell.isAmount ? German(PlainText(cell)) : QString::fromStdString(PlainText(cell));
+}
+
+// "1 Jahr", "10 Jahre"; after "nach" the dative: "10 Jahren".
+QString YearsText(std::int32_t years, bool dative)
+{
+    return QString::number(years)
+        + (years == 1 ? QStringLiteral(" Jahr") : dative ? QStringLiteral(" Jahren") : QStringLiteral(" Jahre"));
+}
+
+QStringList HeaderItems(const PlanSummary& summary, QDate date)
+{
+    const LoanParameters& inputs = summary.inputs;
+    return {QStringLiteral("Kredit: ") + AmountText(inputs.credit) + QStringLiteral(" €"),
+            QStringLiteral("Rate: ") + AmountText(inputs.yearlyPayment) + QStringLiteral(" €/Jahr"),
+            QStringLiteral("Nominal Zins: ") + AmountText(inputs.interestPercent) + QStringLiteral(" %"),
+            QStringLiteral("Zinsfestschreibung: ") + YearsText(inputs.fixedYears, false),
+            QStringLiteral("Stand: ") + date.toString(u"dd.MM.yyyy")};
+}
+
+QString FixedInterestEndText(const PlanSummary& summary, const YearSums& year)
+{
+    return QStringLiteral("Ende der Zinsfestschreibung nach ")
+        + YearsText(summary.inputs.fixedYears, true) + QStringLiteral(": Restschuld ")
+        + AmountText(year.remainingDebt) + QStringLiteral(" €");
+}
+
+QStringList YearCells(const YearSums& year)
+{
+    return {QString::number(year.year), SumText(year.payment), SumText(year.principal),
+            SumText(year.interest), AmountText(year.remainingDebt)};
+}
+
+QStringList TotalCells(const PlanSummary& summary)
+{
+    const PlanTotals totals = SumOfYears(summary.years);
+    return {QStringLiteral("Summe"), SumText(totals.payment), SumText(totals.principal),
+            SumText(totals.interest), QString()};
+}
+
+QStringList MonthCells(const QAbstractItemModel& plan, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < plan.columnCount(); ++column)
+        cells << CellText(CellAt(plan, row, column));
+    return cells;
+}
+
+QStringList MonthTitles(const QAbstractItemModel& plan)
+{
+    QStringList titles;
+    for (int column = 0; column < plan.columnCount(); ++column)
+        titles << ColumnTitle(plan, column);
+    return titles;
+}
+
+// What a page holds, line by line.
+enum class LineKind { MonthTitles, Month, FixedInterestEnd, Gap, YearsHeading, YearTitles, Year, Totals };
+
+struct Line {
+    LineKind kind;
+    int index;   // the month's row, or the year's entry
+};
+
+using Page = std::vector<Line>;
+
+// Each page starts with the column titles of the table it continues; the
+// line at the end of the fixed interest stays with its month, and the
+// yearly overview starts on a page with room for its first year.
+std::vector<Page> Paginate(int months, const PlanSummary& summary, std::size_t linesPerPage)
+{
+    std::vector<Page> pages{Page{{LineKind::MonthTitles, 0}}};
+    const auto add = [&](Line line, LineKind titles, std::size_t keepTogether) {
+        if (pages.back().size() + keepTogether > linesPerPage)
+            pages.push_back(Page{{titles, 0}});
+        pages.back().push_back(line);
+    };
+    const int endMonth = summary.FixedInterestEndMonth();
+    const auto endYear = static_cast<std::size_t>((endMonth - 1) / 12);
+    for (int row = 0; row < months; ++row) {
+        const bool endsFixedInterest = row + 1 == endMonth && endYear < summary.years.size();
+        add({LineKind::Month, row}, LineKind::MonthTitles, endsFixedInterest ? 2 : 1);
+        if (endsFixedInterest)
+            add({LineKind::FixedInterestEnd, static_cast<int>(endYear)}, LineKind::MonthTitles, 1);
+    }
+    if (summary.years.empty())
+        return pages;
+    if (pages.back().size() + yearsStart > linesPerPage)
+        pages.emplace_back();
+    else
+        pages.back().push_back({LineKind::Gap, 0});
+    pages.back().push_back({LineKind::YearsHeading, 0});
+    pages.back().push_back({LineKind::YearTitles, 0});
+    for (std::size_t year = 0; year < summary.years.size(); ++year)
+        add({LineKind::Year, static_cast<int>(year)}, LineKind::YearTitles, 1);
+    add({LineKind::Totals, 0}, LineKind::YearTitles, 1);
+    return pages;
+}
+
+// The parts every page shares, in the device's pixels: the title line, the
+// inputs flowed over as many lines as they need, and the lines below.
+struct PageFrame {
+    PageFrame(QPagedPaintDevice& device, const PlanSummary& summary, QDate date)
+        : width(device.width())
+    {
+        const QFontMetricsF bodyMetrics(body, &device);
+        rowHeight = std::ceil(bodyMetrics.height() * 1.3);
+        titleHeight = std::ceil(QFontMetricsF(title, &device).height() * 1.3);
+        const double gap = bodyMetrics.horizontalAdvance(QStringLiteral("0000"));
+        QPointF place(0, titleHeight);
+        for (const QString& item : HeaderItems(summary, date)) {
+            const double itemWidth = bodyMetrics.horizontalAdvance(item);
+            if (place.x() > 0 && place.x() + itemWidth > width)
+                place = QPointF(0, place.y() + rowHeight);
+            headerItems.emplace_back(item, QRectF(place, QSizeF(itemWidth + 1, rowHeight)));
+            place.rx() += itemWidth + gap;
+        }
+        contentTop = place.y() + rowHeight * 1.5;
+        linesPerPage = std::max(fewestLinesPerPage,
+                                static_cast<std::size_t>(std::max(0.0, (device.height() - contentTop) / rowHeight)));
+    }
+
+    const QFont body = PrintFont(bodyPoints, false);
+    const QFont title = PrintFont(titlePoints, true);
+    const QFont heading = PrintFont(headingPoints, true);
+    double width;
+    double rowHeight = 0;
+    double titleHeight = 0;
+    double contentTop = 0;
+    std::size_t linesPerPage = fewestLinesPerPage;
+    std::vector<std::pair<QString, QRectF>> headerItems;
+};
+
+// A table's columns: each as wide as its widest text, the rest of the width
+// shared out evenly; a table too wide for the page gets a smaller font.
+struct TableColumns {
+    QFont body = PrintFont(bodyPoints, false);
+    QFont bold = PrintFont(bodyPoints, true);
+    std::vector<QRectF> cells;   // x and width of each column's text, at y 0
+
+    // widest: per column the texts that may be widest.
+    TableColumns(QPagedPaintDevice& device, const PageFrame& frame, const QStringList& titles,
+                 const std::vector<QStringList>& widest)
+    {
+        const QFontMetricsF bodyMetrics(body, &device);
+        const QFontMetricsF boldMetrics(bold, &device);
+        const double padding = bodyMetrics.horizontalAdvance(u'0') * 2;
+        std::vector<double> widths;
+        double total = 0;
+        for (qsizetype column = 0; column < titles.size(); ++column) {
+            double columnWidth = boldMetrics.horizontalAdvance(titles[column]);
+            for (const QString& text : widest[static_cast<std::size_t>(column)])
+                columnWidth = std::max({columnWidth, bodyMetrics.horizontalAdvance(text),
+                                        boldMetrics.horizontalAdvance(text)});
+            widths.push_back(columnWidth + padding);
+            total += columnWidth + padding;
+        }
+        // Text widths follow the point size; a hair more keeps rounding
+        // in the font's hinting from touching the next column.
+        const double scale = total > frame.width ? frame.width / total * 0.98 : 1;
+        if (scale < 1) {
+            body.setPointSizeF(bodyPoints * scale);
+            bold.setPointSizeF(bodyPoints * scale);
+        }
+        const double extra = scale == 1 && !widths.empty() ? (frame.width - total) / widths.size() : 0;
+        double left = 0;
+        for (const double columnWidth : widths) {
+            const double cellWidth = columnWidth * scale + extra;
+            cells.emplace_back(left, 0, cellWidth - padding * scale / 2, frame.rowHeight);
+            left += cellWidth;
+        }
+    }
+};
+
+// Figures of equal length and sign are equally wide in the print face,
+// whose digits share one width: one text of each kind is measured.
+std::vector<QStringList> WidestMonthTexts(const QAbstractItemModel& plan)
+{
+    std::vector<QStringList> widest;
+    for (int column = 0; column < plan.columnCount(); ++column) {
+        std::map<std::pair<std::size_t, bool>, PlanCell> kinds;
+        for (int row = 0; row < plan.rowCount(); ++row) {
+            const PlanCell cell = CellAt(plan, row, column);
+            const std::string plain = PlainText(cell);
+            kinds.emplace(std::pair(plain.size(), plain.front() == '-'), cell);
+        }
+        QStringList texts;
+        for (const auto& kind : kinds)
+            texts << CellText(kind.second);
+        widest.push_back(texts);
+    }
+    return widest;
+}
+
+std::vector<QStringList> YearTexts(const PlanSummary& summary)
+{
+    std::vector<QStringList> texts(yearTitles.size());
+    const auto addRow = [&texts](const QStringList& cells) {
+        for (std::size_t column = 0; column < texts.size(); ++column)
+            texts[column] << cells[static_cast<qsizetype>(column)];
+    };
+    for (const YearSums& year : summary.years)
+        addRow(YearCells(year));
+    addRow(TotalCells(summary));
+    return texts;
+}
+
+class PagePainter {
+public:
+    PagePainter(QPainter& painter, QPagedPaintDevice& device, const QAbstractItemModel& plan,
+                const PlanSummary& summary, QDate date)
+        : painter(painter),
+          plan(plan),
+          summary(summary),
+          frame(device, summary, date),
+          months(device, frame, MonthTitles(plan), WidestMonthTexts(plan)),
+          years(device, frame, QStringList(yearTitles.begin(), yearTitles.end()), YearTexts(summary))
+    {
+    }
+
+    const PageFrame& Frame() const { return frame; }
+
+    void Paint(const Page& page, int pageNumber, int pageCount)
+    {
+        painter.setFont(frame.title);
+        const QRectF titleLine(0, 0, frame.width, frame.titleHeight);
+        painter.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tilgungsplan"));
+        painter.setFont(frame.body);
+        painter.drawText(titleLine, Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("Seite %1 von %2").arg(pageNumber).arg(pageCount));
+        for (const auto& [text, place] : frame.headerItems)
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, text);
+
+        double top = frame.contentTop;
+        for (const Line& line : page) {
+            PaintLine(line, top);
+            top += frame.rowHeight;
+        }
+    }
+
+private:
+    void PaintCells(const TableColumns& table, const QFont& font, double top, const QStringList& cells)
+    {
+        painter.setFont(font);
+        for (std::size_t column = 0; column < table.cells.size(); ++column)
+            painter.drawText(table.cells[column].translated(0, top), Qt::AlignRight | Qt::AlignVCenter,
+                             cells[static_cast<qsizetype>(column)]);
+    }
+
+    void Rule(double y) { painter.drawLine(QLineF(0, y, frame.width, y)); }
+
+    void PaintLine(const Line& line, double top)
+    {
+        const QRectF slot(0, top, frame.width, frame.rowHeight);
+        switch (line.kind) {
+        case LineKind::MonthTitles:
+            PaintCells(months, months.bold, top, MonthTitles(plan));
+            Rule(top + frame.rowHeight);
+            break;
+        case LineKind::Month:
+            PaintCells(months, months.body, top, MonthCells(plan, line.index));
+            break;
+        case LineKind::FixedInterestEnd:
+            Rule(top);
+            painter.setFont(months.bold);
+            painter.drawText(slot, Qt::AlignLeft | Qt::AlignVCenter,
+                             FixedInterestEndText(summary, summary.years[static_cast<std::size_t>(line.index)]));
+            break;
+        case LineKind::Gap:
+            break;
+        case LineKind::YearsHeading:
+            painter.setFont(frame.heading);
+            painter.drawText(slot, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Jahresübersicht"));
+            break;
+        case LineKind::YearTitles:
+            PaintCells(years, years.bold, top, QStringList(yearTitles.begin(), yearTitles.end()));
+            Rule(top + frame.rowHeight);
+            break;
+        case LineKind::Year: {
+            const YearSums& year = summary.years[static_cast<std::size_t>(line.index)];
+            PaintCells(years, summary.EndsFixedInterest(year) ? years.bold : years.body, top,
+                       YearCells(year));
+            break;
+        }
+        case LineKind::Totals:
+            Rule(top);
+            PaintCells(years, years.bold, top, TotalCells(summary));
+            break;
+        }
+    }
+
+    QPainter& painter;
+    const QAbstractItemModel& plan;
+    const PlanSummary& summary;
+    const PageFrame frame;
+    const TableColumns months;
+    const TableColumns years;
+};
+
+// The chosen pages in the order they go to the device, copies included.
+std::vector<int> PrintedPages(int pageCount, const PageChoice& choice)
+{
+    std::vector<int> chosen;
+    for (int page = 1; page <= pageCount; ++page) {
+        if (choice.pages.isEmpty() || choice.pages.contains(page))
+            chosen.push_back(page);
+    }
+    if (choice.lastPageFirst)
+        std::reverse(chosen.begin(), chosen.end());
+    const int copies = std::max(1, choice.copies);
+    std::vector<int> printed;
+    if (choice.collate) {
+        for (int copy = 0; copy < copies; ++copy)
+            printed.insert(printed.end(), chosen.begin(), chosen.end());
+    } else {
+        for (const int page : chosen)
+            printed.insert(printed.end(), static_cast<std::size_t>(copies), page);
+    }
+    return printed;
+}
+
+} // namespace
+
+int PlanPageCount(QPagedPaintDevice& device, const QAbstractItemModel& plan,
+                  const PlanSummary& summary)
+{
+    const PageFrame frame(device, summary, QDate::currentDate());
+    return static_cast<int>(Paginate(plan.rowCount(), summary, frame.linesPerPage).size());
+}
+
+PrintEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,
+                   const PlanSummary& summary, QDate date, const PageChoice& choice,
+                   const PrintProgress& progress)
+{
+    QPainter painter;
+    PagePainter pagePainter(painter, device, plan, summary, date);
+    const std::vector<Page> pages = Paginate(plan.rowCount(), summary, pagePainter.Frame().linesPerPage);
+    const int pageCount = static_cast<int>(pages.size());
+    const std::vector<int> printed = PrintedPages(pageCount, choice);
+    if (printed.empty())
+        return PrintEnd::NoPageChosen;
+    if (!painter.begin(&device))
+        return PrintEnd::Failed;
+    // A hairline in any resolution: a quarter of a point.
+    painter.setPen(QPen(Qt::black, device.logicalDpiY() / 288.0));
+    const int total = static_cast<int>(printed.size());
+    for (int done = 0; done < total; ++done) {
+        if (done > 0 && !device.newPage()) {
+            painter.end();
+            return PrintEnd::Failed;
+        }
+        const int page = printed[static_cast<std::size_t>(done)];
+        pagePainter.Paint(pages[static_cast<std::size_t>(page - 1)], page, pageCount);
+        if (!progress(done + 1, total)) {
+            painter.end();
+            return PrintEnd::Cancelled;
+        }
+    }
+    return painter.end() ? PrintEnd::Complete : PrintEnd::Failed;
+}
+
+} // namespace tilgomat
