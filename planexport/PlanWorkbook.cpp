@@ -12,6 +12,7 @@
 
 #include <array>
 #include <clocale>
+#include <locale.h>
 #include <cmath>
 #include <string>
 
@@ -213,22 +214,56 @@ private:
 };
 
 // libxlsxwriter writes its numbers with the C library's printf, which
-// follows the process's locale: on a German desktop "256,25" would land in
-// the file, which no spreadsheet reads. The program has one thread, so the
-// numeric locale can be "C" while the workbook is written.
-class CNumericLocale {
+// follows the locale: on a German desktop "256,25" would land in the file,
+// which no spreadsheet reads. While the workbook is written, this thread
+// alone formats numbers with a point; Qt's own threads (the file dialog's
+// file-system watcher among them) keep the desktop's locale.
+class PointForNumbers {
 public:
-    CNumericLocale()
-        : previous(std::setlocale(LC_NUMERIC, nullptr))
+#ifdef _WIN32
+    PointForNumbers()
+        : previousMode(_configthreadlocale(_ENABLE_PER_THREAD_LOCALE)),
+          previous(std::setlocale(LC_NUMERIC, nullptr))
     {
-        std::setlocale(LC_NUMERIC, "C");
+        active = std::setlocale(LC_NUMERIC, "C") != nullptr;
     }
-    ~CNumericLocale() { std::setlocale(LC_NUMERIC, previous.c_str()); }
-    CNumericLocale(const CNumericLocale&) = delete;
-    CNumericLocale& operator=(const CNumericLocale&) = delete;
+    ~PointForNumbers()
+    {
+        std::setlocale(LC_NUMERIC, previous.c_str());
+        _configthreadlocale(previousMode);
+    }
+#else
+    PointForNumbers()
+        : pointLocale(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0)))
+    {
+        if (pointLocale) {
+            previous = uselocale(pointLocale);
+            active = true;
+        }
+    }
+    ~PointForNumbers()
+    {
+        if (pointLocale) {
+            uselocale(previous);
+            freelocale(pointLocale);
+        }
+    }
+#endif
+    PointForNumbers(const PointForNumbers&) = delete;
+    PointForNumbers& operator=(const PointForNumbers&) = delete;
+
+    // False when the point could not be had: the numbers would be wrong.
+    bool Active() const { return active; }
 
 private:
+#ifdef _WIN32
+    const int previousMode;
     const std::string previous;
+#else
+    const locale_t pointLocale;
+    locale_t previous = static_cast<locale_t>(0);
+#endif
+    bool active = false;
 };
 
 // libxlsxwriter writes to a file name of its own; the finished file is then
@@ -256,7 +291,9 @@ SaveEnd WritePlanWorkbook(QIODevice& file, const QAbstractItemModel& plan,
         return SaveEnd::Failed;
     const QString workbookName = folder.filePath(QStringLiteral("Tilgungsplan.xlsx"));
     {
-        const CNumericLocale pointForNumbers;
+        const PointForNumbers pointForNumbers;
+        if (!pointForNumbers.Active())
+            return SaveEnd::Failed;
         WorkbookWriter writer(workbookName, folder.path());
         if (!writer.Write(plan, summary, date))
             return SaveEnd::Failed;
