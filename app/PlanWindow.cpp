@@ -79,7 +79,10 @@ PlanWindow::PlanWindow(Schedule plan, const PlanInputsSummary& shownInputs)
     setFont(DialogFont());
     resize(clientWidth, clientHeight);
 
+    const auto months = static_cast<int>(plan.size());
     SetUpList(*list, new PlanModel(std::move(plan), list));
+    list->setAccessibleName(months == 1 ? QStringLiteral("Tilgungsplan, 1 Monat")
+                                        : QStringLiteral("Tilgungsplan, %1 Monate").arg(months));
     InstallPlanExport(*list, shownInputs);
     list->setGeometry(0, 0, listWidthAtStart, clientHeight);
     CentreBeforeShowing(*this);

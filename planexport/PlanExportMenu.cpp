@@ -55,7 +55,7 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& pr
 } // namespace
 
 PlanExportMenu::PlanExportMenu(QAbstractItemView& list, const PlanInputsSummary& inputs)
-    : QObject(&list), list(list), inputs(inputs)
+    : QObject(&list), list(list), inputs(inputs), menu(new QMenu(&list))
 {
     copyRowAction = AddAction(QStringLiteral("Zeile &kopieren"), QKeySequence::Copy,
                               [this] { CopySelectedRow(); });
@@ -68,6 +68,11 @@ PlanExportMenu::PlanExportMenu(QAbstractItemView& list, const PlanInputsSummary&
               [this] { AskAndPrint(); });
     AddAction(QStringLiteral("Als &PDF speichern …"), QKeySequence(),
               [this] { AskAndSavePdf(); });
+    for (std::size_t entry = 0; entry < menuActions.size(); ++entry) {
+        if (entry == 2)
+            menu->addSeparator();   // copying above, files and paper below
+        menu->addAction(menuActions[entry]);
+    }
 
     // Shift+F10 opens the menu as the Menu key does. Qt turns only the Menu
     // key into a context menu request everywhere; taking Shift+F10 as a
@@ -123,15 +128,9 @@ void PlanExportMenu::ShowMenuAtCurrentRow()
 
 void PlanExportMenu::ShowMenu(const QPoint& globalPosition)
 {
-    QMenu menu(&list);
-    for (std::size_t entry = 0; entry < menuActions.size(); ++entry) {
-        if (entry == 2)
-            menu.addSeparator();   // copying above, files and paper below
-        menu.addAction(menuActions[entry]);
-    }
     // Greyed out while no row is selected: there is nothing to copy then.
     copyRowAction->setEnabled(list.selectionModel() && list.selectionModel()->hasSelection());
-    menu.exec(globalPosition);
+    menu->exec(globalPosition);
     copyRowAction->setEnabled(true);
 }
 

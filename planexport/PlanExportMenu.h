@@ -14,6 +14,7 @@
 
 class QAbstractItemView;
 class QAction;
+class QMenu;
 class QPrinter;
 
 namespace tilgomat {
@@ -59,6 +60,9 @@ private:
     PlanInputsSummary inputs;
     QAction* copyRowAction;
     std::vector<QAction*> menuActions;   // in menu order
+    // One menu for every opening: its entries keep their accessible objects,
+    // so a screen reader reads them the second time too.
+    QMenu* menu;
 };
 
 // Gives the list its export menu; the list owns it.
