@@ -1,5 +1,8 @@
 #include "app/AccessibleControls.h"
 
+#include "app/Announcer.h"
+#include "app/MainWindow.h"
+
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QLineEdit>
@@ -297,6 +300,8 @@ QMenu* MenuOf(QAction* action)
 
 QAccessibleInterface* CreateAccessibleControl(const QString& className, QObject* object)
 {
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()))
+        return CreateAccessibleAnnouncingWindow(*static_cast<QWidget*>(object));
     if (className == QLatin1String("QAction")) {
         auto* action = static_cast<QAction*>(object);
         QMenu* menu = MenuOf(action);

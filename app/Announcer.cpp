@@ -1,6 +1,7 @@
 #include "app/Announcer.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPointer>
 #include <QWidget>
 
@@ -110,6 +111,11 @@ Announcer::~Announcer()
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(region));
 }
 
+QAccessibleInterface* Announcer::StatusRegion() const
+{
+    return region;
+}
+
 void Announcer::AnnounceWhenResting(const QString& text)
 {
     waiting = text;
@@ -126,6 +132,45 @@ void Announcer::AnnounceInsteadOfWaiting(const QString& text)
     rest.stop();
     waiting.clear();
     notification->Show(text);
+}
+
+namespace {
+
+class AccessibleAnnouncingWindow final : public QAccessibleWidget {
+public:
+    explicit AccessibleAnnouncingWindow(QWidget& window)
+        : QAccessibleWidget(&window)
+    {
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (Region() ? 1 : 0); }
+    QAccessibleInterface* child(int index) const override
+    {
+        QAccessibleInterface* region = Region();
+        return region && index == QAccessibleWidget::childCount() ? region
+                                                                  : QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        QAccessibleInterface* region = Region();
+        return region && child == region ? QAccessibleWidget::childCount()
+                                         : QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    // Looked up on every call: the window may be asked before its announcer exists.
+    QAccessibleInterface* Region() const
+    {
+        const auto* announcer = widget()->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+        return announcer ? announcer->StatusRegion() : nullptr;
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* CreateAccessibleAnnouncingWindow(QWidget& window)
+{
+    return new AccessibleAnnouncingWindow(window);
 }
 
 } // namespace tilgomat

@@ -16,6 +16,8 @@ namespace tilgomat {
 // sees: an accessible object only, inside an equally invisible status region
 // (which spares the user the word "notification" before every text).
 class Announcer final : public QObject {
+    Q_OBJECT
+
 public:
     explicit Announcer(QWidget& window);
     ~Announcer() override;
@@ -30,6 +32,9 @@ public:
     // Said at once in place of a text waiting for rest.
     void AnnounceInsteadOfWaiting(const QString& text);
 
+    // The status region with the notification, a child of the window.
+    QAccessibleInterface* StatusRegion() const;
+
 private:
     class Region;
     class Notification;
@@ -39,5 +44,10 @@ private:
     Region* region;
     Notification* notification;
 };
+
+// The accessible interface of a window with an announcer: Qt's own for a
+// window, with the announcer's status region as its last child, so a screen
+// reader finds the notification in the tree.
+QAccessibleInterface* CreateAccessibleAnnouncingWindow(QWidget& window);
 
 } // namespace tilgomat
