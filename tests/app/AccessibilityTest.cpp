@@ -21,6 +21,19 @@ QStringList LabelNames(QAccessibleInterface& accessible)
     return names;
 }
 
+// Each entry of the menu as a screen reader finds it: "name | description".
+QStringList MenuEntries(QMenu& menu)
+{
+    QStringList entries;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
+    for (int index = 0; index < accessible->childCount(); ++index) {
+        QAccessibleInterface* entry = accessible->child(index);
+        if (entry && entry->isValid() && entry->role() == QAccessible::MenuItem)
+            entries << entry->text(QAccessible::Name) + " | " + entry->text(QAccessible::Description);
+    }
+    return entries;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -311,26 +324,16 @@ private slots:
         list->setFocus();
         QList<QMenu*> menus;
         QList<QStringList> readings;
-        QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            QStringList reading;
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
-            for (int entry = 0; entry < accessible->childCount(); ++entry) {
-                QAccessibleInterface* item = accessible->child(entry);
-                if (item && item->isValid() && item->role() == QAccessible::MenuItem)
-                    reading << item->text(QAccessible::Name) + " | "
-                            + item->text(QAccessible::Description);
-            }
-            menus << menu;
-            readings << reading;
-            menu->close();
-        });
-        watch.start();
         for (int opening = 0; opening < 2; ++opening) {
+            // Runs inside the open menu's own event loop.
+            QTimer::singleShot(0, list, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                menus << menu;
+                readings << MenuEntries(*menu);
+                menu->close();
+            });
             QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
             QApplication::sendEvent(list, &key);
         }
