@@ -112,9 +112,12 @@ QWidget* CreateControl(QWidget& window, const ControlSpec& entry)
 }
 
 // A caption and its field carry the same spoken name: a screen reader may
-// read either, the field's own or that of the label it is labelled by.
+// read either, the field's own or that of the label it is labelled by. Each
+// new name is an event for the screen reader, so only a changed one is set.
 void NameWithCaption(QLabel& caption, QWidget& field, const QString& spoken)
 {
+    if (field.accessibleName() == spoken)
+        return;
     caption.setAccessibleName(spoken);
     field.setAccessibleName(spoken);
 }
@@ -275,7 +278,8 @@ ResultTexts MainWindow::RefreshResults(const LoanParameters& parameters)
     ResultTexts texts = MakeResultTexts(parameters, summary);
     monthlyPayment->setText(FromUtf8(texts.monthlyPayment));
     // The yearly payment is read together with its monthly share.
-    yearlyPayment->setAccessibleDescription(monthlyPayment->text());
+    if (yearlyPayment->accessibleDescription() != monthlyPayment->text())
+        yearlyPayment->setAccessibleDescription(monthlyPayment->text());
     if (!texts.balance)
         return texts;
     remainingDebt->setText(FromUtf8(texts.balance->remainingDebt));
@@ -302,9 +306,8 @@ void MainWindow::DrawChart()
 }
 
 // The written text is an input like a typed one: the reading it causes
-// refreshes everything, unless it gives the same number as before.
-// The written value is spoken at once, with what it achieves; the focus
-// stays on the button.
+// refreshes everything, unless it gives the same number as before. It is
+// spoken at once, with what it achieves, while the focus stays on the button.
 void MainWindow::FillInRequiredYearlyPayment()
 {
     const float payment = static_cast<float>(RequiredYearlyPayment(ReadInputs()));
