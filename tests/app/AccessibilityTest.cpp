@@ -63,12 +63,6 @@ class AccessibilityTest : public QObject {
         return {};
     }
 
-    QWidget* OpenPlan() const
-    {
-        QTest::mouseClick(fixture.Control<QPushButton>("planButton"), Qt::LeftButton);
-        return fixture.PlanWindow();
-    }
-
 private slots:
     void init() { fixture.Start(); }
 
@@ -306,7 +300,7 @@ private slots:
 
     void planTableNamedWithItsMonths()
     {
-        QWidget* plan = OpenPlan();
+        QWidget* plan = fixture.OpenPlan();
         QVERIFY(plan);
         QAccessibleInterface* table
             = QAccessible::queryAccessibleInterface(plan->findChild<QTableView*>());
@@ -317,7 +311,7 @@ private slots:
     // screen reader, with their shortcuts in their descriptions.
     void contextMenuReadableEveryTime()
     {
-        QWidget* plan = OpenPlan();
+        QWidget* plan = fixture.OpenPlan();
         QVERIFY(plan);
         auto* list = plan->findChild<QTableView*>();
         QVERIFY(QTest::qWaitForWindowActive(plan));
