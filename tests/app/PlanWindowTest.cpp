@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTableView>
 
 namespace {
