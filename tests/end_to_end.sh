@@ -374,18 +374,29 @@ spoken() { grep -aq "SPEECH OUTPUT: '$1" "$orca_log" 2>/dev/null; }
 # it finds the accessibility bus enabled and talks to Orca.
 start_screen_reader() {
   [ -n "$orca_script" ] && return 0
+  # A screen reader that failed to start is not tried again for every check.
+  [ -n "$reader_failure" ] && { seen=$reader_failure; return 1; }
+  start_reader_once && return 0
+  reader_failure=$seen
+  return 1
+}
+reader_failure=
+
+start_reader_once() {
   mkdir -p "$reader/config/speech-dispatcher/modules" "$reader/data" "$reader/cache"
   cat >"$reader/config/speech-dispatcher/speechd.conf" <<CONF
 AddModule "generic" "sd_generic" "generic.conf"
 DefaultModule generic
-DefaultLanguage "de"
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
 CONF
+  # German and Orca's own English (its language in a C locale), both in UTF-8.
   cat >"$reader/config/speech-dispatcher/modules/generic.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$reader/spoken.txt"
 GenericLanguage "de" "de" "utf-8"
+GenericLanguage "en" "en" "utf-8"
 AddVoice "de" "MALE1" "de"
+AddVoice "en" "MALE1" "en"
 CONF
   local address
   { read -r address; read -r session_bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
@@ -464,7 +475,11 @@ check_reader_required_payment() {
   hear "erf. Rate push button." || return 1
   mark_speech
   xdotool key space
-  hear "Rate 8214.63 € im Jahr, 685 € im Monat, Restschuld nach 10 Jahren 0.00 €"
+  local payment="Rate 8214.63 € im Jahr, 685 € im Monat, Restschuld nach 10 Jahren 0.00 €"
+  hear "$payment" || return 1
+  # It reaches the synthesizer too, not only Orca's log.
+  wait_until 10 grep -qxF "$payment" "$reader/spoken.txt" \
+    || { seen="speech-dispatcher did not pass it on: $(tr '\n' '|' <"$reader/spoken.txt")"; return 1; }
 }
 
 check_reader_balance_meaning() {
