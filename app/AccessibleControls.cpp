@@ -242,7 +242,7 @@ public:
     {
         switch (kind) {
         case QAccessible::Name:
-            return QString(action->text()).remove(QLatin1Char('&'));
+            return WithoutMnemonic(action->text());
         case QAccessible::Accelerator:
             return action->shortcut().toString(QKeySequence::NativeText);
         case QAccessible::Description:
@@ -277,6 +277,18 @@ public:
     }
 
 private:
+    // "&Drucken …" is read "Drucken …"; "&&" stands for one "&".
+    static QString WithoutMnemonic(const QString& text)
+    {
+        QString read;
+        for (qsizetype index = 0; index < text.size(); ++index) {
+            if (text[index] == QLatin1Char('&') && ++index == text.size())
+                break;
+            read += text[index];
+        }
+        return read;
+    }
+
     // "Strg+Umschalt+C", as German keyboards label the keys.
     static QString GermanKeys(const QKeySequence& shortcut)
     {
