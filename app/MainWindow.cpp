@@ -2,6 +2,7 @@
 
 #include "app/AboutText.h"
 #include "app/AccessibleControls.h"
+#include "app/AccessibleSlider.h"
 #include "app/Announcer.h"
 #include "app/ChartFont.h"
 #include "app/ChartPainter.h"
