@@ -1,6 +1,9 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutText.h"
+#include "app/AccessibleControls.h"
+#include "app/AccessibleSlider.h"
+#include "app/Announcer.h"
 #include "app/ChartFont.h"
 #include "app/ChartPainter.h"
 #include "app/MainWindowControls.h"
@@ -8,6 +11,7 @@
 #include "loan/AnnuityFormulas.h"
 #include "loan/NumberText.h"
 #include "loan/ResultTexts.h"
+#include "loan/SpokenTexts.h"
 #include "widgets/DialogFont.h"
 #include "widgets/DigitsOnlyTyping.h"
 #include "widgets/MessageBox.h"
@@ -30,6 +34,7 @@ namespace tilgomat {
 
 namespace {
 
+constexpr int interestPositionsPerPercent = 100;
 constexpr int interestMinimum = 10;  // hundredths of a percent
 constexpr int interestMaximum = 1500;
 constexpr int interestAtStart = 450;
@@ -107,6 +112,17 @@ QWidget* CreateControl(QWidget& window, const ControlEntry& entry)
     return control;
 }
 
+// A caption and its field carry the same spoken name: a screen reader may
+// read either, the field's own or that of the label it is labelled by. Each
+// new name is an event for the screen reader, so only a changed one is set.
+void NameWithCaption(QLabel& caption, QWidget& field, const QString& spoken)
+{
+    if (field.accessibleName() == spoken)
+        return;
+    caption.setAccessibleName(spoken);
+    field.setAccessibleName(spoken);
+}
+
 // Frames come after some of the controls they surround; they must lie
 // beneath all of them so that no style's panel paints over a field or the
 // chart. Among themselves they keep their order of creation.
@@ -129,15 +145,18 @@ MainWindow::MainWindow(std::string aboutText)
     setFont(DialogFont());
     // Tips show also while another program is active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    InstallAccessibleControls();
     CreateControls();
     interest->setRange(interestMinimum, interestMaximum);
     interest->setValue(interestAtStart);
     years->setRange(yearsMinimum, yearsMaximum);
     years->setValue(yearsAtStart);
+    announcer = new Announcer(*this);
 
     // The first results. This reading becomes the reference for changes;
     // the captions keep the texts they were created with.
     lastReading = ReadInputs();
+    DescribeControls();
     RefreshResults(lastReading);
     ConnectControls();
 
@@ -184,6 +203,32 @@ void MainWindow::CreateControls()
     control(ControlId::MaximumCreditButton, maximumCreditButton);
     control(ControlId::AboutButton, aboutButton);
     control(ControlId::PlanButton, planButton);
+    control(ControlId::CreditCaption, creditCaption);
+    control(ControlId::YearlyPaymentCaption, yearlyPaymentCaption);
+    control(ControlId::RemainingDebtCaption, remainingDebtCaption);
+    control(ControlId::PaidToDateCaption, paidToDateCaption);
+    control(ControlId::InterestToDateCaption, interestToDateCaption);
+}
+
+void MainWindow::DescribeControls()
+{
+    // The sliders' values in their units: the interest as the percentage its
+    // caption shows, the years as years.
+    SpeakSliderValueAs(*interest, interestPositionsPerPercent, QStringLiteral("%"));
+    SpeakSliderValueAs(*years, 1, QStringLiteral(" Jahre"));
+    // The units of the fields in words rather than in brackets.
+    NameWithCaption(*creditCaption, *credit, QStringLiteral("Kredit Summe in Euro"));
+    NameWithCaption(*yearlyPaymentCaption, *yearlyPayment, QStringLiteral("Rate in Euro pro Jahr"));
+    NameBalanceFields();
+}
+
+// The balance fields are read with the frame around them, whose years change.
+void MainWindow::NameBalanceFields()
+{
+    const SpokenBalanceNames names = MakeSpokenBalanceNames(lastReading);
+    NameWithCaption(*remainingDebtCaption, *remainingDebt, FromUtf8(names.remainingDebt));
+    NameWithCaption(*paidToDateCaption, *paidToDate, FromUtf8(names.paidToDate));
+    NameWithCaption(*interestToDateCaption, *interestToDate, FromUtf8(names.interestToDate));
 }
 
 void MainWindow::ConnectControls()
@@ -194,6 +239,10 @@ void MainWindow::ConnectControls()
     connect(yearlyPayment, &QLineEdit::textChanged, this, &MainWindow::TakeNewReading);
     connect(interest, &QSlider::valueChanged, this, &MainWindow::TakeNewReading);
     connect(years, &QSlider::valueChanged, this, &MainWindow::TakeNewReading);
+    // A screen reader says a slider's bare number; the years get their unit.
+    connect(years, &QSlider::valueChanged, this, [this] {
+        announcer->AnnounceNow(FromUtf8(FixedYearsText(lastReading)));
+    });
     connect(requiredPaymentButton, &QPushButton::clicked, this,
             &MainWindow::FillInRequiredYearlyPayment);
     connect(maximumCreditButton, &QPushButton::clicked, this, &MainWindow::FillInMaximumCredit);
@@ -218,20 +267,27 @@ void MainWindow::TakeNewReading()
     interestCaption->setText(FromUtf8(captions.interest));
     yearsCaption->setText(FromUtf8(captions.fixedYears));
     balanceFrame->setTitle(FromUtf8(captions.balanceFrame));
-    RefreshResults(reading);
+    NameBalanceFields();
+    const ResultTexts texts = RefreshResults(reading);
+    // Spoken once the typing or dragging rests; the screen follows at once.
+    announcer->AnnounceWhenResting(FromUtf8(SpokenResults(reading, texts)));
 }
 
-void MainWindow::RefreshResults(const LoanParameters& parameters)
+ResultTexts MainWindow::RefreshResults(const LoanParameters& parameters)
 {
     BuildSchedule(parameters, ScheduleMode::Summary, summary);
-    const ResultTexts texts = MakeResultTexts(parameters, summary);
+    ResultTexts texts = MakeResultTexts(parameters, summary);
     monthlyPayment->setText(FromUtf8(texts.monthlyPayment));
+    // The yearly payment is read together with its monthly share.
+    if (yearlyPayment->accessibleDescription() != monthlyPayment->text())
+        yearlyPayment->setAccessibleDescription(monthlyPayment->text());
     if (!texts.balance)
-        return;
+        return texts;
     remainingDebt->setText(FromUtf8(texts.balance->remainingDebt));
     interestToDate->setText(FromUtf8(texts.balance->interestToDate));
     paidToDate->setText(FromUtf8(texts.balance->paidToDate));
     DrawChart();
+    return texts;
 }
 
 void MainWindow::DrawChart()
@@ -244,22 +300,31 @@ void MainWindow::DrawChart()
     // it simply stays.
     const RenderedChart rendered
         = RenderDebtChart(remainingDebts, chart->devicePixelRatioF(), chartFont);
-    if (!rendered.image.isNull())
-        chart->setPixmap(QPixmap::fromImage(rendered.image));
+    if (rendered.image.isNull())
+        return;
+    chart->setPixmap(QPixmap::fromImage(rendered.image));
+    chart->setAccessibleDescription(FromUtf8(DescribeDebtChart(rendered.layout)));
 }
 
 // The written text is an input like a typed one: the reading it causes
-// refreshes everything, unless it gives the same number as before.
+// refreshes everything, unless it gives the same number as before. It is
+// spoken at once, with what it achieves, while the focus stays on the button.
 void MainWindow::FillInRequiredYearlyPayment()
 {
     const float payment = static_cast<float>(RequiredYearlyPayment(ReadInputs()));
-    yearlyPayment->setText(FromUtf8(FormatReal(payment, 2)));
+    const std::string written = FormatReal(payment, 2);
+    yearlyPayment->setText(FromUtf8(written));
+    announcer->AnnounceInsteadOfWaiting(FromUtf8(
+        SpokenRequiredPayment(written, lastReading, MakeResultTexts(lastReading, summary))));
 }
 
 void MainWindow::FillInMaximumCredit()
 {
     const float largestCredit = static_cast<float>(MaximumCredit(ReadInputs()));
-    credit->setText(FromUtf8(FormatReal(largestCredit, 2)));
+    const std::string written = FormatReal(largestCredit, 2);
+    credit->setText(FromUtf8(written));
+    announcer->AnnounceInsteadOfWaiting(FromUtf8(
+        SpokenMaximumCredit(written, lastReading, MakeResultTexts(lastReading, summary))));
 }
 
 void MainWindow::ShowAboutBox()

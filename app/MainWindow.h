@@ -1,5 +1,6 @@
 #pragma once
 #include "loan/LoanParameters.h"
+#include "loan/ResultTexts.h"
 #include "loan/Schedule.h"
 
 #include <QFont>
@@ -14,6 +15,8 @@ class QPushButton;
 class QSlider;
 
 namespace tilgomat {
+
+class Announcer;
 
 // The calculator's window: the four inputs, the four command buttons, the
 // monthly payment, the balance after the fixed-interest years and the chart
@@ -32,10 +35,13 @@ protected:
 private:
     void CreateControls();
     void ConnectControls();
+    // Names and descriptions a screen reader reads beyond what is shown.
+    void DescribeControls();
+    void NameBalanceFields();
     LoanParameters ReadInputs() const;
     // Compares a fresh reading with the last one that changed something.
     void TakeNewReading();
-    void RefreshResults(const LoanParameters& parameters);
+    ResultTexts RefreshResults(const LoanParameters& parameters);
     void DrawChart();
     void FillInRequiredYearlyPayment();
     void FillInMaximumCredit();
@@ -65,6 +71,12 @@ private:
     QPushButton* maximumCreditButton = nullptr;
     QPushButton* aboutButton = nullptr;
     QPushButton* planButton = nullptr;
+    QLabel* creditCaption = nullptr;
+    QLabel* yearlyPaymentCaption = nullptr;
+    QLabel* remainingDebtCaption = nullptr;
+    QLabel* paidToDateCaption = nullptr;
+    QLabel* interestToDateCaption = nullptr;
+    Announcer* announcer = nullptr;
 };
 
 } // namespace tilgomat

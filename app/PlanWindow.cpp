@@ -80,7 +80,10 @@ PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs)
     resize(clientWidth, clientHeight);
 
     PlanSummary summary{inputs, SumPerYear(plan)};
+    const auto months = static_cast<int>(plan.size());
     SetUpList(*list, new PlanModel(std::move(plan), list));
+    list->setAccessibleName(months == 1 ? QStringLiteral("Tilgungsplan, 1 Monat")
+                                        : QStringLiteral("Tilgungsplan, %1 Monate").arg(months));
     InstallPlanExport(*list, std::move(summary));
     list->setGeometry(0, 0, listWidthAtStart, clientHeight);
     CentreBeforeShowing(*this);

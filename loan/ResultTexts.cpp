@@ -32,13 +32,17 @@ ParameterCaptions MakeParameterCaptions(const LoanParameters& parameters)
     };
 }
 
+std::string MonthlyPaymentEuros(const LoanParameters& parameters)
+{
+    // The twelfth is rounded straight from double, never stored as a float;
+    // FormatWholeNumber goes on where a 32-bit integer would end.
+    return FormatWholeNumber(static_cast<double>(parameters.yearlyPayment) / 12.0);
+}
+
 ResultTexts MakeResultTexts(const LoanParameters& parameters, const Schedule& summary)
 {
     ResultTexts texts;
-    // The twelfth is rounded straight from double, never stored as a float;
-    // FormatWholeNumber goes on where a 32-bit integer would end.
-    texts.monthlyPayment = "(=" + FormatWholeNumber(static_cast<double>(parameters.yearlyPayment) / 12.0)
-        + " €/Monat)";
+    texts.monthlyPayment = "(=" + MonthlyPaymentEuros(parameters) + " €/Monat)";
     if (summary.size() >= fewestMonthsShown) {
         const ScheduleEntry& last = summary.back();
         texts.balance = BalanceTexts{FormatReal(last.remainingDebt, 2),

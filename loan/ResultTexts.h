@@ -17,6 +17,9 @@ struct ParameterCaptions {
 
 ParameterCaptions MakeParameterCaptions(const LoanParameters& parameters);
 
+// A twelfth of the yearly payment in whole euros: "500".
+std::string MonthlyPaymentEuros(const LoanParameters& parameters);
+
 // The loan at the end of the summary schedule.
 struct BalanceTexts {
     std::string remainingDebt;

@@ -70,7 +70,7 @@ PageChoice ChoiceOf(const QPrinter& printer)
 } // namespace
 
 PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanSummary summary)
-    : QObject(&list), list(list), summary(std::move(summary))
+    : QObject(&list), list(list), summary(std::move(summary)), menu(new QMenu(&list))
 {
     copyRowAction = AddAction(QStringLiteral("Zeile &kopieren"), QKeySequence::Copy,
                               [this] { CopySelectedRow(); });
@@ -95,6 +95,11 @@ PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanSummary summary)
                   QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"), [this](QIODevice& file) {
                       return WritePlanWorkbook(file, Plan(), this->summary, QDate::currentDate());
                   }});
+    for (std::size_t entry = 0; entry < menuActions.size(); ++entry) {
+        if (entry == 2)
+            menu->addSeparator();   // copying above, files and paper below
+        menu->addAction(menuActions[entry]);
+    }
 
     // Shift+F10 opens the menu as the Menu key does. Qt turns only the Menu
     // key into a context menu request everywhere; taking Shift+F10 as a
@@ -163,15 +168,9 @@ void PlanExportMenu::ShowMenuAtCurrentRow()
 
 void PlanExportMenu::ShowMenu(const QPoint& globalPosition)
 {
-    QMenu menu(&list);
-    for (std::size_t entry = 0; entry < menuActions.size(); ++entry) {
-        if (entry == 2)
-            menu.addSeparator();   // copying above, files and paper below
-        menu.addAction(menuActions[entry]);
-    }
     // Greyed out while no row is selected: there is nothing to copy then.
     copyRowAction->setEnabled(list.selectionModel() && list.selectionModel()->hasSelection());
-    menu.exec(globalPosition);
+    menu->exec(globalPosition);
     copyRowAction->setEnabled(true);
 }
 

@@ -18,6 +18,7 @@
 class QAbstractItemModel;
 class QAbstractItemView;
 class QAction;
+class QMenu;
 class QPrinter;
 
 namespace tilgomat {
@@ -73,6 +74,9 @@ private:
     std::vector<FileFormat> fileFormats;
     QAction* copyRowAction;
     std::vector<QAction*> menuActions;   // in menu order
+    // One menu for every opening: its entries keep their accessible objects,
+    // so a screen reader reads them the second time too.
+    QMenu* menu;
 };
 
 // Gives the list its export menu; the list owns it.

@@ -3,6 +3,7 @@
 # (openbox), driven with xdotool as a user would drive it: what only a
 # desktop shows, such as frames, placement, modality, the title-bar close
 # button and real key presses. Screenshots are read back with screen_probe.
+# The last checks listen to what the screen reader Orca says.
 #
 #   end_to_end.sh PROGRAM SCREEN_PROBE
 #
@@ -17,7 +18,7 @@ probe=$2
 # --- outside the X server: start one and run this script again on it -------
 if [ "${3:-}" != --on-display ]; then
   log=$(mktemp)
-  env -u QT_QPA_PLATFORM timeout -k 5 150 xvfb-run -a -s '-screen 0 1024x768x24' \
+  env -u QT_QPA_PLATFORM timeout -k 5 210 xvfb-run -a -s '-screen 0 1024x768x24' \
     bash "$0" "$program" "$probe" --on-display | tee "$log"
   status=${PIPESTATUS[0]}
   if ! grep -q '^end-to-end: ' "$log"; then
@@ -46,6 +47,7 @@ stop_program() {
 }
 clean_up() {
   stop_program
+  stop_screen_reader
   [ -n "$wm" ] && kill "$wm" 2>/dev/null
 }
 trap clean_up EXIT
@@ -337,6 +339,184 @@ check_arguments_ignored() {
     || { seen="$changed pixels of the main window differ (see with-arguments.png)"; return 1; }
 }
 
+# --- the screen reader ------------------------------------------------------
+# Orca on a private session bus with its own accessibility bus, speaking
+# through speech-dispatcher into a file instead of a sound card. What a user
+# hears are the "SPEECH OUTPUT:" lines of Orca's debug log, which goes to a
+# terminal (script) because a plain debug file is written in blocks and lags.
+reader=$shots/screen-reader
+orca_log=$reader/orca.log
+session_bus=
+bus_launcher=
+orca_script=
+
+stop_screen_reader() {
+  if [ -n "$orca_script" ]; then
+    local orca
+    orca=$(pgrep -P "$orca_script")
+    [ -n "$orca" ] && kill $orca 2>/dev/null
+    kill "$orca_script" 2>/dev/null
+    wait "$orca_script" 2>/dev/null
+    orca_script=
+  fi
+  [ -n "$bus_launcher" ] && kill "$bus_launcher" 2>/dev/null
+  [ -n "$session_bus" ] && kill "$session_bus" 2>/dev/null
+  bus_launcher= session_bus=
+}
+
+a11y_bus_up() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1
+}
+spoken() { grep -aq "SPEECH OUTPUT: '$1" "$orca_log" 2>/dev/null; }
+
+# Started once, for the first check that needs it; the program started after
+# it finds the accessibility bus enabled and talks to Orca.
+start_screen_reader() {
+  [ -n "$orca_script" ] && return 0
+  # A screen reader that failed to start is not tried again for every check.
+  [ -n "$reader_failure" ] && { seen=$reader_failure; return 1; }
+  start_reader_once && return 0
+  reader_failure=$seen
+  return 1
+}
+reader_failure=
+
+start_reader_once() {
+  mkdir -p "$reader/config/speech-dispatcher/modules" "$reader/data" "$reader/cache"
+  cat >"$reader/config/speech-dispatcher/speechd.conf" <<CONF
+AddModule "generic" "sd_generic" "generic.conf"
+DefaultModule generic
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+CONF
+  # German and Orca's own English (its language in a C locale), both in UTF-8.
+  cat >"$reader/config/speech-dispatcher/modules/generic.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$reader/spoken.txt"
+GenericLanguage "de" "de" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "de" "MALE1" "de"
+AddVoice "en" "MALE1" "en"
+CONF
+  local address
+  { read -r address; read -r session_bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  [ -n "$address" ] || { seen="no session bus"; return 1; }
+  export DBUS_SESSION_BUS_ADDRESS=$address
+  "$TILGOMAT_AT_SPI_BUS_LAUNCHER" --launch-immediately >/dev/null 2>&1 &
+  bus_launcher=$!
+  wait_until 10 a11y_bus_up || { seen="the accessibility bus did not start"; return 1; }
+  local property
+  for property in IsEnabled ScreenReaderEnabled; do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" \
+      variant:boolean:true >/dev/null || { seen="$property could not be set"; return 1; }
+  done
+  XDG_CONFIG_HOME=$reader/config XDG_DATA_HOME=$reader/data XDG_CACHE_HOME=$reader/cache \
+    script -qfec "orca --debug-file=/dev/tty" "$orca_log" </dev/null >/dev/null 2>&1 &
+  orca_script=$!
+  wait_until 30 spoken "Screen reader on" || { seen="Orca did not start (see $orca_log)"; return 1; }
+}
+
+# Everything Orca has said from the mark on, one utterance a line.
+# (The log comes through a terminal, with CR LF line ends; an utterance ends
+# at its closing quote, before the voice settings Orca logs after it.)
+heard_since_mark() {
+  tail -n "+$mark" "$orca_log" | tr -d '\r' \
+    | sed -n "/SPEECH OUTPUT: '/{s/.*SPEECH OUTPUT: '//; s/' *{.*\$//; s/'\$//; p}"
+}
+heard() { heard_since_mark | grep -qxF -- "$1"; }
+mark_speech() { mark=$(($(wc -l <"$orca_log") + 1)); }
+# waits up to 10 seconds until Orca has said exactly $1 since the mark
+hear() {
+  wait_until 10 heard "$1" && return 0
+  seen="Orca did not say \"$1\"; it said: $(heard_since_mark | tr '\n' '|')"
+  return 1
+}
+
+# a fresh program, its window in front and announced by Orca
+start_program_for_reader() {
+  start_screen_reader || return 1
+  mark_speech
+  start_program || return 1
+  timeout 10 xdotool windowactivate --sync "$main_window" >/dev/null 2>&1
+  hear "Tilgomat - Annuitätendarlehn Kalkulator." || return 1
+  mark_speech
+}
+
+check_reader_credit_whole() {
+  start_program_for_reader || return 1
+  xdotool key Tab
+  hear "65000 selected." || return 1
+  if heard_since_mark | grep -q '^6500\b'; then
+    seen="Orca read the credit one digit short: $(heard_since_mark | tr '\n' '|')"
+    return 1
+  fi
+}
+
+check_reader_interest_step() {
+  start_program_for_reader || return 1
+  xdotool key Tab Tab
+  hear "Nominal Zins: 4.50% slider 4.50." || return 1
+  mark_speech
+  xdotool key Right
+  hear "4.51"
+}
+
+check_reader_monthly_rate() {
+  start_program_for_reader || return 1
+  xdotool key Tab Tab Tab
+  hear "Rate in Euro pro Jahr text." || return 1
+  hear "(=500 €/Monat)"
+}
+
+check_reader_required_payment() {
+  start_program_for_reader || return 1
+  xdotool key Tab Tab Tab Tab
+  hear "erf. Rate push button." || return 1
+  mark_speech
+  xdotool key space
+  local payment="Rate 8214.63 € im Jahr, 685 € im Monat, Restschuld nach 10 Jahren 0.00 €"
+  hear "$payment" || return 1
+  # It reaches the synthesizer too, not only Orca's log.
+  wait_until 10 grep -qxF "$payment" "$reader/spoken.txt" \
+    || { seen="speech-dispatcher did not pass it on: $(tr '\n' '|' <"$reader/spoken.txt")"; return 1; }
+}
+
+check_reader_balance_meaning() {
+  start_program_for_reader || return 1
+  xdotool key Tab Tab Tab Tab Tab Tab
+  hear "Bilanz nach 10 Jahren, Restschuld in Euro read only text." || return 1
+  hear "26255.51 selected."
+}
+
+check_reader_typed_digit() {
+  start_program_for_reader || return 1
+  xdotool key Tab
+  hear "65000 selected." || return 1
+  xdotool key End
+  mark_speech
+  xdotool key 0
+  hear "Rate 500 € im Monat, Restschuld nach 10 Jahren 942946.19 €, gezahlt 60000.00 €, Zinsanteil 352946.38 €"
+}
+
+check_reader_menu_second_opening() {
+  start_program_for_reader || return 1
+  open_plan || return 1
+  hear "Tilgungsplan, 179 Monate." || return 1
+  local opening
+  for opening in first second; do
+    mark_speech
+    xdotool key shift+F10
+    # The first entry is greyed out while no row is chosen.
+    xdotool key Down
+    hear "Ganzen Plan kopieren." || { seen="$opening opening: $seen"; return 1; }
+    hear "Tastenkürzel Strg+Umschalt+C." || { seen="$opening opening: $seen"; return 1; }
+    mark_speech
+    xdotool key Escape
+    hear "Tilgungsplan, 179 Monate." || { seen="$opening closing: $seen"; return 1; }
+  done
+}
+
 # --- the table ---------------------------------------------------------------
 checks=(
   "without a display: one line on stderr, non-zero exit:check_no_display"
@@ -346,6 +526,16 @@ checks=(
   "Tab and Shift+Tab leave the plan list's row and selection:check_tab_in_plan_list"
   "both windows centred with their frames, no move once shown:check_centred_placement"
   "-reverse -style windows change nothing:check_arguments_ignored"
+)
+# Where the build found Orca and the accessibility bus (tests/CMakeLists.txt).
+[ -n "${TILGOMAT_AT_SPI_BUS_LAUNCHER:-}" ] && checks+=(
+  "Orca: Tab to the credit field reads 65000, not 6500:check_reader_credit_whole"
+  "Orca: Right on the interest slider reads 4.51:check_reader_interest_step"
+  "Orca: the yearly-payment field reads the monthly rate:check_reader_monthly_rate"
+  "Orca: erf. Rate speaks the new payment:check_reader_required_payment"
+  "Orca: the Restschuld field reads Bilanz nach 10 Jahren:check_reader_balance_meaning"
+  "Orca: a typed digit speaks the new Restschuld:check_reader_typed_digit"
+  "Orca: the context menu speaks its entries on its second opening:check_reader_menu_second_opening"
 )
 passed=0
 failed=0

@@ -72,6 +72,13 @@ struct MainWindowFixture {
         Control<QSlider>("years")->setValue(years);
     }
 
+    // Clicks "Tilgungsplan"; the plan window it opened, if any.
+    QWidget* OpenPlan() const
+    {
+        QTest::mouseClick(Control<QAbstractButton>("planButton"), Qt::LeftButton);
+        return PlanWindow();
+    }
+
     // The open plan window, if any.
     static QWidget* PlanWindow()
     {

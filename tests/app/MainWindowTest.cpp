@@ -6,7 +6,6 @@
 #include "planexport/PlanExportMenu.h"
 #include "widgets/DialogFont.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
@@ -247,31 +246,6 @@ private slots:
         QTest::keyClick(fixture.Control("credit"), Qt::Key_Backspace);
         QCOMPARE(fixture.Text("credit"), QStringLiteral("6500"));
         QCOMPARE(fixture.Text("remainingDebt"), QStringLiteral("0.00"));
-    }
-
-    void captionsNameTheirControls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("credit") << "credit" << "Kredit Summe [Euro]";
-        QTest::newRow("interest") << "interest" << "Nominal Zins: 4.50%";
-        QTest::newRow("payment") << "yearlyPayment" << "Rate [€/a]";
-        QTest::newRow("years") << "years" << "Zinsfestschr. 10 Jahre";
-        QTest::newRow("remaining debt") << "remainingDebt" << "Restschuld [€]";
-        QTest::newRow("paid") << "paidToDate" << "Gezahlter Betrag [€]";
-        QTest::newRow("interest share") << "interestToDate" << "Zinsanteil [€]";
-        QTest::newRow("chart") << "chart" << "Restschuld Verlauf";
-        QTest::newRow("frame") << "balanceFrame" << "Bilanz nach 10 Jahren";
-    }
-
-    void captionsNameTheirControls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, accessibleName);
-        QAccessibleInterface* accessible
-            = QAccessible::queryAccessibleInterface(fixture.Control(name.toLatin1().constData()));
-        QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
     }
 
     // The windows of fixed pixel geometry use the dialog font that makes

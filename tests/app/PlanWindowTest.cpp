@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTableView>
 
 namespace {
@@ -31,12 +30,6 @@ class PlanWindowTest : public QObject {
     Q_OBJECT
 
     MainWindowFixture fixture;
-
-    QWidget* OpenPlan()
-    {
-        QTest::mouseClick(fixture.Control<QPushButton>("planButton"), Qt::LeftButton);
-        return fixture.PlanWindow();
-    }
 
     static QTableView* List(QWidget* plan) { return plan->findChild<QTableView*>(); }
 
@@ -67,7 +60,7 @@ private slots:
         QFETCH(QStringList, lastRow);
         fixture.Control<QLineEdit>("credit")->setText(credit);
 
-        QWidget* plan = OpenPlan();
+        QWidget* plan = fixture.OpenPlan();
         QVERIFY(plan);
         QCOMPARE(plan->windowTitle(), QStringLiteral("Tilgungsplan"));
         QCOMPARE(plan->size(), QSize(473, 535));
@@ -111,7 +104,7 @@ private slots:
         QFETCH(QString, yearlyPayment);
         fixture.Control<QLineEdit>("yearlyPayment")->setText(yearlyPayment);
         fixture.boxes->ExpectBox();
-        QVERIFY(!OpenPlan());
+        QVERIFY(!fixture.OpenPlan());
         QCOMPARE(fixture.boxes->captured.size(), std::size_t{1});
         const CapturedMessageBox& box = fixture.boxes->captured.front();
         QCOMPARE(box.title, QStringLiteral("Tilgungsplan Fehler!"));
@@ -126,7 +119,7 @@ private slots:
     // sorts nor selects; the selection stays visible without the focus.
     void clickSelectsOneWholeRowAndHeaderClickChangesNothing()
     {
-        QWidget* plan = OpenPlan();
+        QWidget* plan = fixture.OpenPlan();
         QVERIFY(QTest::qWaitForWindowExposed(plan));
         QTableView* list = List(plan);
         QItemSelectionModel* selection = list->selectionModel();
@@ -153,7 +146,7 @@ private slots:
     // focus on it and move neither its current cell nor its selection.
     void tabLeavesCurrentRowAndSelection()
     {
-        QWidget* plan = OpenPlan();
+        QWidget* plan = fixture.OpenPlan();
         QVERIFY(QTest::qWaitForWindowExposed(plan));
         QTableView* list = List(plan);
         const QModelIndex lastCell = list->model()->index(4, 6);
@@ -171,7 +164,7 @@ private slots:
 
     void looksLikeAReportList()
     {
-        QTableView* list = List(OpenPlan());
+        QTableView* list = List(fixture.OpenPlan());
         QVERIFY(list->showGrid());
         QVERIFY(list->verticalHeader()->isHidden());
         QCOMPARE(list->frameShadow(), QFrame::Sunken);
@@ -188,7 +181,7 @@ private slots:
     // user changes the size; from then on it fills the client area.
     void listFollowsEveryResizeOfThePlanWindow()
     {
-        QWidget* plan = OpenPlan();
+        QWidget* plan = fixture.OpenPlan();
         QVERIFY(QTest::qWaitForWindowExposed(plan));
         QTableView* list = List(plan);
         QCOMPARE(list->geometry(), QRect(0, 0, 475, 535));
@@ -212,13 +205,13 @@ private slots:
     // Each opening is a new window at its first size, with the same rows.
     void openingAgainGivesAFreshWindowWithTheSameRows()
     {
-        QWidget* first = OpenPlan();
+        QWidget* first = fixture.OpenPlan();
         const QList<QStringList> firstRows = ListRows(*List(first)->model());
         first->resize(300, 300);
         QVERIFY(first->close());
         QTRY_VERIFY(!fixture.PlanWindow());
 
-        QWidget* second = OpenPlan();
+        QWidget* second = fixture.OpenPlan();
         QVERIFY(second);
         QCOMPARE(second->size(), QSize(473, 535));
         QCOMPARE(firstRows.size(), 179);
@@ -229,7 +222,7 @@ private slots:
     // shows.
     void planListOffersItsExports()
     {
-        QWidget* plan = OpenPlan();
+        QWidget* plan = fixture.OpenPlan();
         QVERIFY(plan);
         QTableView* list = List(plan);
         QLocale::setDefault(QLocale::c());

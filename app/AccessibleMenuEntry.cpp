@@ -1,0 +1,127 @@
+#include "app/AccessibleMenuEntry.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+namespace tilgomat {
+
+namespace {
+
+// An entry of a context menu that names its shortcut in its description:
+// Orca 43 does not read the shortcut Qt 6.4 reports for a menu entry.
+class AccessibleMenuEntry final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleMenuEntry(QMenu* menu, QAction* action) : menu(menu), action(action) {}
+
+    bool isValid() const override { return menu && action; }
+    QObject* object() const override { return action; }
+    QWindow* window() const override { return menu ? menu->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(menu.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override
+    {
+        return action->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+    QRect rect() const override
+    {
+        const QRect inMenu = menu->actionGeometry(action);
+        return QRect(menu->mapToGlobal(inMenu.topLeft()), inMenu.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !menu->isVisible() || !action->isVisible();
+        state.focused = menu->activeAction() == action;
+        state.focusable = !action->isSeparator();
+        state.disabled = action->isSeparator() || !action->isEnabled();
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return WithoutMnemonic(action->text());
+        case QAccessible::Accelerator:
+            return action->shortcut().toString(QKeySequence::NativeText);
+        case QAccessible::Description:
+            return action->shortcut().isEmpty()
+                ? QString()
+                : QStringLiteral("Tastenkürzel ") + GermanKeys(action->shortcut());
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override
+    {
+        return action->isSeparator() ? QStringList() : QStringList{pressAction()};
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && action->isEnabled())
+            action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name != pressAction() || action->shortcut().isEmpty())
+            return {};
+        return {action->shortcut().toString(QKeySequence::NativeText)};
+    }
+
+private:
+    // "&Drucken …" is read "Drucken …"; "&&" stands for one "&".
+    static QString WithoutMnemonic(const QString& text)
+    {
+        QString read;
+        for (qsizetype index = 0; index < text.size(); ++index) {
+            if (text[index] == QLatin1Char('&') && ++index == text.size())
+                break;
+            read += text[index];
+        }
+        return read;
+    }
+
+    // "Strg+Umschalt+C", as German keyboards label the keys.
+    static QString GermanKeys(const QKeySequence& shortcut)
+    {
+        return shortcut.toString(QKeySequence::PortableText)
+            .replace(QLatin1String("Ctrl+"), QLatin1String("Strg+"))
+            .replace(QLatin1String("Shift+"), QLatin1String("Umschalt+"));
+    }
+
+    QPointer<QMenu> menu;
+    QPointer<QAction> action;
+};
+
+QMenu* MenuOf(QAction* action)
+{
+    for (QObject* holder : action->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(holder))
+            return menu;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QAccessibleInterface* CreateAccessibleMenuEntry(QAction& action)
+{
+    QMenu* menu = MenuOf(&action);
+    return menu ? new AccessibleMenuEntry(menu, &action) : nullptr;
+}
+
+} // namespace tilgomat

@@ -1,0 +1,53 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QAccessibleInterface;
+class QWidget;
+
+namespace tilgomat {
+
+// Says a text through the screen reader without moving the focus.
+//
+// Qt 6.4 has no announcement event, and Orca 43 cannot speak Qt's changes of
+// a name or description: Qt sends them without the new text. What Orca does
+// speak is a notification that appears, so the window gets one that nobody
+// sees: an accessible object only, inside an equally invisible status region
+// (which spares the user the word "notification" before every text).
+class Announcer final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget& window);
+    ~Announcer() override;
+    Announcer(const Announcer&) = delete;
+    Announcer& operator=(const Announcer&) = delete;
+
+    // Said once the caller has stopped calling for half a second, so typing
+    // and dragging are not talked over; the last text wins.
+    void AnnounceWhenResting(const QString& text);
+    // Said at once; a text waiting for rest is still said when it is due.
+    void AnnounceNow(const QString& text);
+    // Said at once in place of a text waiting for rest.
+    void AnnounceInsteadOfWaiting(const QString& text);
+
+    // The status region with the notification, a child of the window.
+    QAccessibleInterface* StatusRegion() const;
+
+private:
+    class Region;
+    class Notification;
+
+    QTimer rest;
+    QString waiting;
+    Region* region;
+    Notification* notification;
+};
+
+// The accessible interface of a window with an announcer: Qt's own for a
+// window, with the announcer's status region as its last child, so a screen
+// reader finds the notification in the tree.
+QAccessibleInterface* CreateAccessibleAnnouncingWindow(QWidget& window);
+
+} // namespace tilgomat

@@ -1,0 +1,93 @@
+#include "loan/SpokenTexts.h"
+
+#include "loan/NumberText.h"
+
+namespace tilgomat {
+
+namespace {
+
+// "nach 10 Jahren": the dative plural, also for one year ("nach 1 Jahren"
+// would be wrong).
+std::string AfterYears(const LoanParameters& parameters)
+{
+    return "nach " + FormatInteger(parameters.fixedYears)
+        + (parameters.fixedYears == 1 ? " Jahr" : " Jahren");
+}
+
+std::string RemainingDebtAfterYears(const LoanParameters& parameters, const ResultTexts& texts)
+{
+    if (!texts.balance)
+        return {};
+    return ", Restschuld " + AfterYears(parameters) + " " + texts.balance->remainingDebt + " €";
+}
+
+// Whole euros as a German reader groups them: "64744" becomes "64.744".
+std::string GroupThousands(const std::string& digits)
+{
+    const std::size_t firstDigit = !digits.empty() && digits.front() == '-' ? 1 : 0;
+    std::string grouped = digits;
+    for (std::size_t end = digits.size(); end > firstDigit + 3; end -= 3)
+        grouped.insert(end - 3, 1, '.');
+    return grouped;
+}
+
+// Labels are whole numbers without leading zeros; a debt below zero has
+// none and lies below every labelled one.
+bool SmallerDebt(const std::string& label, const std::string& than)
+{
+    if (label.empty() || than.empty())
+        return label.empty() && !than.empty();
+    return label.size() != than.size() ? label.size() < than.size() : label < than;
+}
+
+// A debt below zero gets no label on the chart.
+std::string ChartFigure(const PlottedMonth& month)
+{
+    return month.label.empty() ? std::string("unter 0 €") : GroupThousands(month.label) + " €";
+}
+
+} // namespace
+
+SpokenBalanceNames MakeSpokenBalanceNames(const LoanParameters& parameters)
+{
+    const std::string frame = "Bilanz " + AfterYears(parameters) + ", ";
+    return SpokenBalanceNames{frame + "Restschuld in Euro", frame + "Gezahlter Betrag in Euro",
+                              frame + "Zinsanteil in Euro"};
+}
+
+std::string SpokenResults(const LoanParameters& parameters, const ResultTexts& texts)
+{
+    std::string spoken = "Rate " + MonthlyPaymentEuros(parameters) + " € im Monat";
+    if (texts.balance)
+        spoken += RemainingDebtAfterYears(parameters, texts) + ", gezahlt "
+            + texts.balance->paidToDate + " €, Zinsanteil " + texts.balance->interestToDate + " €";
+    return spoken;
+}
+
+std::string SpokenRequiredPayment(const std::string& yearlyPaymentText,
+                                  const LoanParameters& parameters, const ResultTexts& texts)
+{
+    return "Rate " + yearlyPaymentText + " € im Jahr, " + MonthlyPaymentEuros(parameters)
+        + " € im Monat" + RemainingDebtAfterYears(parameters, texts);
+}
+
+std::string SpokenMaximumCredit(const std::string& creditText, const LoanParameters& parameters,
+                                const ResultTexts& texts)
+{
+    return "Kredit " + creditText + " €" + RemainingDebtAfterYears(parameters, texts);
+}
+
+std::string DescribeDebtChart(const ChartLayout& layout)
+{
+    if (layout.months.empty())
+        return "Restschuld Verlauf: keine Kurve, die Restschuld lässt sich nicht darstellen";
+    const PlottedMonth& first = layout.months.front();
+    const PlottedMonth& last = layout.months.back();
+    const std::string span = " in " + FormatInteger(last.month) + " Monaten ";
+    if (first.label == last.label)
+        return "Restschuld bleibt" + span + "bei " + ChartFigure(last);
+    return std::string("Restschuld ") + (SmallerDebt(last.label, first.label) ? "fällt" : "steigt") + span + "von "
+        + ChartFigure(first) + " auf " + ChartFigure(last);
+}
+
+} // namespace tilgomat

@@ -1,0 +1,43 @@
+#pragma once
+// What a screen reader says about the loan: the results with their meaning
+// and units, and the chart in words. The figures are the ones the window
+// shows, so what is heard and what is seen never differ.
+#include "loan/ChartGeometry.h"
+#include "loan/LoanParameters.h"
+#include "loan/ResultTexts.h"
+
+#include <string>
+
+namespace tilgomat {
+
+// The names of the three balance fields with the frame around them:
+// "Bilanz nach 10 Jahren, Restschuld in Euro".
+struct SpokenBalanceNames {
+    std::string remainingDebt;
+    std::string paidToDate;
+    std::string interestToDate;
+};
+
+SpokenBalanceNames MakeSpokenBalanceNames(const LoanParameters& parameters);
+
+// The results after a change of the inputs: "Rate 500 € im Monat,
+// Restschuld nach 10 Jahren 26255.51 €, gezahlt 60000.00 €, Zinsanteil
+// 21255.50 €". Without a balance (two months or fewer) only the rate.
+std::string SpokenResults(const LoanParameters& parameters, const ResultTexts& texts);
+
+// After "erf. Rate" wrote yearlyPaymentText into its field: "Rate 8214.63 €
+// im Jahr, 685 € im Monat, Restschuld nach 10 Jahren 0.00 €".
+std::string SpokenRequiredPayment(const std::string& yearlyPaymentText,
+                                  const LoanParameters& parameters, const ResultTexts& texts);
+
+// After "max. Kredit" wrote creditText into its field: "Kredit 47470.89 €,
+// Restschuld nach 10 Jahren 0.00 €".
+std::string SpokenMaximumCredit(const std::string& creditText, const LoanParameters& parameters,
+                                const ResultTexts& texts);
+
+// The chart in words, from the figures its value labels show: "Restschuld
+// fällt in 120 Monaten von 64.744 € auf 26.256 €", "steigt", "bleibt ...
+// bei", or, when only the axis could be drawn, that no curve can be shown.
+std::string DescribeDebtChart(const ChartLayout& layout);
+
+} // namespace tilgomat

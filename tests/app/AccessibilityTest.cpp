@@ -1,0 +1,350 @@
+// What a screen reader finds in the windows, through Qt's accessible tree:
+// names with their meaning, values in their units, whole field texts, the
+// chart in words, the announcements of new results and the plan's table
+// and context menu.
+#include "MainWindowFixture.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace {
+
+// The name of every object the interface is labelled by.
+QStringList LabelNames(QAccessibleInterface& accessible)
+{
+    QStringList names;
+    for (const auto& [label, relation] : accessible.relations(QAccessible::Label))
+        names << label->object()->objectName();
+    return names;
+}
+
+// Each entry of the menu as a screen reader finds it: "name | description".
+QStringList MenuEntries(QMenu& menu)
+{
+    QStringList entries;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
+    for (int index = 0; index < accessible->childCount(); ++index) {
+        QAccessibleInterface* entry = accessible->child(index);
+        if (entry && entry->isValid() && entry->role() == QAccessible::MenuItem)
+            entries << entry->text(QAccessible::Name) + " | " + entry->text(QAccessible::Description);
+    }
+    return entries;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    MainWindowFixture fixture;
+
+    QAccessibleInterface* Accessible(const QString& name) const
+    {
+        return QAccessible::queryAccessibleInterface(fixture.Control(name.toLatin1().constData()));
+    }
+
+    // What the window's notification says, found through the accessible
+    // tree as a screen reader finds it; empty while it is not shown.
+    QString Announced() const
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(fixture.window.get());
+        for (int index = 0; index < window->childCount(); ++index) {
+            QAccessibleInterface* child = window->child(index);
+            if (child->role() != QAccessible::StatusBar || child->childCount() != 1)
+                continue;
+            QAccessibleInterface* notification = child->child(0);
+            if (notification->role() == QAccessible::Notification && notification->isValid()
+                && notification->parent() == child && !notification->state().invisible)
+                return notification->text(QAccessible::Name);
+        }
+        return {};
+    }
+
+private slots:
+    void init() { fixture.Start(); }
+
+    void cleanup() { fixture.Stop(); }
+
+    void controlsNamedWithTheirMeaning_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("credit") << "credit" << "Kredit Summe in Euro" << "creditCaption";
+        QTest::newRow("interest") << "interest" << "Nominal Zins: 4.50%" << "interestCaption";
+        QTest::newRow("payment") << "yearlyPayment" << "Rate in Euro pro Jahr"
+                                 << "yearlyPaymentCaption";
+        QTest::newRow("years") << "years" << "Zinsfestschr. 10 Jahre" << "yearsCaption";
+        QTest::newRow("remaining debt") << "remainingDebt"
+                                        << "Bilanz nach 10 Jahren, Restschuld in Euro"
+                                        << "remainingDebtCaption";
+        QTest::newRow("paid") << "paidToDate" << "Bilanz nach 10 Jahren, Gezahlter Betrag in Euro"
+                              << "paidToDateCaption";
+        QTest::newRow("interest share") << "interestToDate"
+                                        << "Bilanz nach 10 Jahren, Zinsanteil in Euro"
+                                        << "interestToDateCaption";
+        QTest::newRow("chart") << "chart" << "Restschuld Verlauf" << "";
+    }
+
+    // A screen reader may read the control's own name or that of the
+    // caption it is labelled by: both say the same.
+    void controlsNamedWithTheirMeaning()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QAccessibleInterface* accessible = Accessible(control);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        if (caption.isEmpty())
+            return;
+        QCOMPARE(LabelNames(*accessible), QStringList{caption});
+        QCOMPARE(Accessible(caption)->text(QAccessible::Name), name);
+    }
+
+    void balanceNamesFollowTheYears()
+    {
+        fixture.Control<QSlider>("years")->setValue(1);
+        QCOMPARE(Accessible("remainingDebt")->text(QAccessible::Name),
+                 QStringLiteral("Bilanz nach 1 Jahr, Restschuld in Euro"));
+        QCOMPARE(Accessible("remainingDebtCaption")->text(QAccessible::Name),
+                 QStringLiteral("Bilanz nach 1 Jahr, Restschuld in Euro"));
+        // What is seen stays as it was.
+        QCOMPARE(fixture.Text("remainingDebtCaption"), QStringLiteral("Restschuld [€]"));
+    }
+
+    void yearlyPaymentDescribedByTheMonthlyRate()
+    {
+        QCOMPARE(Accessible("yearlyPayment")->text(QAccessible::Description),
+                 QStringLiteral("(=500 €/Monat)"));
+        fixture.Control<QLineEdit>("yearlyPayment")->setText(QStringLiteral("6018"));
+        QCOMPARE(Accessible("yearlyPayment")->text(QAccessible::Description),
+                 QStringLiteral("(=502 €/Monat)"));
+    }
+
+    void slidersValuedInTheirUnits_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("valueText");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("step");
+        QTest::newRow("interest at start") << "interest" << 450 << 4.5 << "4.50%" << 0.1 << 15.0 << 0.01;
+        QTest::newRow("interest one step on") << "interest" << 451 << 4.51 << "4.51%" << 0.1 << 15.0 << 0.01;
+        QTest::newRow("interest at most") << "interest" << 1500 << 15.0 << "15.00%" << 0.1 << 15.0 << 0.01;
+        QTest::newRow("years at start") << "years" << 10 << 10.0 << "10 Jahre" << 1.0 << 50.0 << 1.0;
+        QTest::newRow("years one step on") << "years" << 11 << 11.0 << "11 Jahre" << 1.0 << 50.0 << 1.0;
+    }
+
+    void slidersValuedInTheirUnits()
+    {
+        QFETCH(QString, slider);
+        QFETCH(int, position);
+        QFETCH(double, value);
+        QFETCH(QString, valueText);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(double, step);
+        auto* control = fixture.Control<QSlider>(slider.toLatin1().constData());
+        control->setValue(position);
+        QAccessibleInterface* accessible = Accessible(slider);
+        QCOMPARE(accessible->role(), QAccessible::Slider);
+        QAccessibleValueInterface* values = accessible->valueInterface();
+        QVERIFY(values);
+        QCOMPARE(values->currentValue().toDouble(), value);
+        QCOMPARE(values->minimumValue().toDouble(), minimum);
+        QCOMPARE(values->maximumValue().toDouble(), maximum);
+        QCOMPARE(values->minimumStepSize().toDouble(), step);
+        QCOMPARE(accessible->text(QAccessible::Value), valueText);
+        // Setting the value through the screen reader moves the slider.
+        values->setCurrentValue(minimum);
+        QCOMPARE(control->value(), control->minimum());
+    }
+
+    void fieldsReadWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("credit") << "credit" << "65000" << false;
+        QTest::newRow("payment") << "yearlyPayment" << "6000" << false;
+        QTest::newRow("remaining debt") << "remainingDebt" << "26255.51" << true;
+        QTest::newRow("paid") << "paidToDate" << "60000.00" << true;
+        QTest::newRow("interest share") << "interestToDate" << "21255.50" << true;
+    }
+
+    // One attribute run covers the whole text at every offset, so a reader
+    // that rebuilds the text from the runs gets every character.
+    void fieldsReadWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, readOnly);
+        QAccessibleInterface* accessible = Accessible(field);
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QCOMPARE(accessible->state().readOnly, readOnly);
+        QCOMPARE(accessible->state().editable, !readOnly);
+        QCOMPARE(accessible->editableTextInterface() != nullptr, !readOnly);
+        QCOMPARE(accessible->text(QAccessible::Value), text);
+        QAccessibleTextInterface* texts = accessible->textInterface();
+        QVERIFY(texts);
+        QCOMPARE(texts->characterCount(), text.size());
+        QCOMPARE(texts->text(0, texts->characterCount()), text);
+        for (int offset = 0; offset < text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            QCOMPARE(texts->attributes(offset, &start, &end), QString());
+            QCOMPARE(start, 0);
+            QCOMPARE(end, text.size());
+        }
+    }
+
+    void typedFieldReadWholeWithSelectionAndCursor()
+    {
+        auto* credit = fixture.Control<QLineEdit>("credit");
+        credit->setFocus();
+        QTest::keyClick(credit, Qt::Key_End);
+        QTest::keyClick(credit, Qt::Key_Backspace);
+        QAccessibleTextInterface* texts = Accessible("credit")->textInterface();
+        QCOMPARE(texts->text(0, texts->characterCount()), QStringLiteral("6500"));
+        QCOMPARE(texts->cursorPosition(), 4);
+        QCOMPARE(Accessible("remainingDebt")->text(QAccessible::Value), QStringLiteral("0.00"));
+        texts->setSelection(0, 1, 3);
+        QCOMPARE(credit->selectedText(), QStringLiteral("50"));
+        int start = -1;
+        int end = -1;
+        texts->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, 3);
+    }
+
+    void chartDescribedInWords_data()
+    {
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("yearlyPayment");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("start-up inputs")
+            << "65000" << "6000" << "Restschuld fällt in 120 Monaten von 64.744 € auf 26.256 €";
+        QTest::newRow("payment below the interest")
+            << "65000" << "1200" << "Restschuld steigt in 120 Monaten von 65.144 € auf 86.735 €";
+        QTest::newRow("credit beyond every scale")
+            << "1e39" << "6000"
+            << "Restschuld Verlauf: keine Kurve, die Restschuld lässt sich nicht darstellen";
+    }
+
+    void chartDescribedInWords()
+    {
+        QFETCH(QString, credit);
+        QFETCH(QString, yearlyPayment);
+        QFETCH(QString, description);
+        fixture.SetInputs(credit, yearlyPayment, 450, 10);
+        QCOMPARE(Accessible("chart")->text(QAccessible::Description), description);
+    }
+
+    // Typing speaks once the input rests, with the results of the last key.
+    void typingAnnouncedOnceItRests()
+    {
+        auto* credit = fixture.Control<QLineEdit>("credit");
+        credit->setFocus();
+        QTest::keyClick(credit, Qt::Key_End);
+        QTest::keyClick(credit, Qt::Key_1);
+        QTest::keyClick(credit, Qt::Key_Backspace);
+        QTest::keyClick(credit, Qt::Key_Backspace);
+        QCOMPARE(Announced(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(Announced(),
+                                  QStringLiteral("Rate 500 € im Monat, Restschuld nach 10 Jahren "
+                                                 "0.00 €, gezahlt 6676.00 €, Zinsanteil 176.48 €"),
+                                  2000);
+        QCOMPARE(QApplication::focusWidget(), credit);
+    }
+
+    void filledInValuesAnnouncedAtOnce_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("erf. Rate") << "requiredPaymentButton"
+                                   << "Rate 8214.63 € im Jahr, 685 € im Monat, Restschuld nach 10 "
+                                      "Jahren 0.00 €";
+        QTest::newRow("max. Kredit") << "maximumCreditButton"
+                                     << "Kredit 47476.27 €, Restschuld nach 10 Jahren 0.00 €";
+    }
+
+    void filledInValuesAnnouncedAtOnce()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, spoken);
+        auto* pressed = fixture.Control<QPushButton>(button.toLatin1().constData());
+        pressed->setFocus();
+        QTest::keyClick(pressed, Qt::Key_Space);
+        QCOMPARE(Announced(), spoken);
+        QCOMPARE(QApplication::focusWidget(), pressed);
+        // Nothing else follows once the change has rested.
+        QTest::qWait(700);
+        QCOMPARE(Announced(), spoken);
+    }
+
+    void yearsSpokenInYears()
+    {
+        auto* years = fixture.Control<QSlider>("years");
+        years->setFocus();
+        QTest::keyClick(years, Qt::Key_Right);
+        QCOMPARE(Announced(), QStringLiteral("11 Jahre"));
+        QTRY_VERIFY_WITH_TIMEOUT(Announced().contains(QStringLiteral("Restschuld nach 11 Jahren")),
+                                 2000);
+    }
+
+    void planTableNamedWithItsMonths()
+    {
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(plan);
+        QAccessibleInterface* table
+            = QAccessible::queryAccessibleInterface(plan->findChild<QTableView*>());
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Tilgungsplan, 179 Monate"));
+    }
+
+    // The same menu opens every time, and its entries are still there for a
+    // screen reader, with their shortcuts in their descriptions.
+    void contextMenuReadableEveryTime()
+    {
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(plan);
+        auto* list = plan->findChild<QTableView*>();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        list->setFocus();
+        QList<QMenu*> menus;
+        QList<QStringList> readings;
+        for (int opening = 0; opening < 2; ++opening) {
+            // Runs inside the open menu's own event loop.
+            QTimer::singleShot(0, list, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                menus << menu;
+                readings << MenuEntries(*menu);
+                menu->close();
+            });
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QApplication::sendEvent(list, &key);
+        }
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0], menus[1]);
+        const QStringList expected{
+            "Zeile kopieren | Tastenkürzel Strg+C",
+            "Ganzen Plan kopieren | Tastenkürzel Strg+Umschalt+C",
+            "Speichern unter … | Tastenkürzel Strg+S",
+            "Drucken … | Tastenkürzel Strg+P",
+            "Als PDF speichern … | ",
+            "Als Excel-Datei speichern … | ",
+        };
+        QCOMPARE(readings[0], expected);
+        QCOMPARE(readings[1], expected);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

@@ -1,0 +1,153 @@
+// What a screen reader says about the results and the chart, from real
+// inputs: the figures must be those the window shows, with their meaning.
+#include "loan/ChartGeometry.h"
+#include "loan/LoanParameters.h"
+#include "loan/ResultTexts.h"
+#include "loan/Schedule.h"
+#include "loan/SpokenTexts.h"
+
+#include <QtTest/QTest>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace tilgomat;
+
+namespace {
+
+struct Reading {
+    LoanParameters parameters;
+    Schedule summary;
+    ResultTexts texts;
+};
+
+Reading Read(const char* credit, const char* yearlyPayment, int interestPosition, int years)
+{
+    Reading reading;
+    reading.parameters = ParseLoanInputs({credit, yearlyPayment, interestPosition, years});
+    BuildSchedule(reading.parameters, ScheduleMode::Summary, reading.summary);
+    reading.texts = MakeResultTexts(reading.parameters, reading.summary);
+    return reading;
+}
+
+// The remaining debts of 10 years at 4.50 % on the start-up credit.
+std::vector<float> ScheduledDebts(const char* yearlyPayment)
+{
+    std::vector<float> debts;
+    for (const ScheduleEntry& month : Read("65000", yearlyPayment, 450, 10).summary)
+        debts.push_back(month.remainingDebt);
+    return debts;
+}
+
+// Every character one pixel wide: the description does not depend on fonts.
+int OnePixelEach(std::string_view text)
+{
+    return static_cast<int>(text.size());
+}
+
+ChartLayout ChartOf(const std::vector<float>& remainingDebts)
+{
+    return LayOutDebtChart(remainingDebts, OnePixelEach, OnePixelEach);
+}
+
+QByteArray Bytes(const std::string& text)
+{
+    return QByteArray::fromStdString(text);
+}
+
+} // namespace
+
+class SpokenTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void resultsAfterAChange_data()
+    {
+        QTest::addColumn<QByteArray>("credit");
+        QTest::addColumn<QByteArray>("yearlyPayment");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<QByteArray>("spoken");
+        QTest::newRow("start-up inputs")
+            << QByteArray("65000") << QByteArray("6000") << 10
+            << QByteArray("Rate 500 € im Monat, Restschuld nach 10 Jahren 26255.51 €, "
+                          "gezahlt 60000.00 €, Zinsanteil 21255.50 €");
+        QTest::newRow("one year") << QByteArray("65000") << QByteArray("6000") << 1
+                                  << QByteArray("Rate 500 € im Monat, Restschuld nach 1 Jahr "
+                                                "61860.78 €, gezahlt 6000.00 €, Zinsanteil "
+                                                "2860.78 €");
+        // Paid off in month 2: the balance fields keep their texts, only the
+        // rate changes on screen, and only the rate is said.
+        QTest::newRow("paid off in month 2") << QByteArray("65000") << QByteArray("480000") << 10
+                                             << QByteArray("Rate 40000 € im Monat");
+    }
+
+    void resultsAfterAChange()
+    {
+        QFETCH(QByteArray, credit);
+        QFETCH(QByteArray, yearlyPayment);
+        QFETCH(int, years);
+        QFETCH(QByteArray, spoken);
+        const Reading reading = Read(credit.constData(), yearlyPayment.constData(), 450, years);
+        QCOMPARE(Bytes(SpokenResults(reading.parameters, reading.texts)), spoken);
+    }
+
+    void filledInValues()
+    {
+        const Reading payment = Read("65000", "8214.63", 450, 10);
+        QCOMPARE(Bytes(SpokenRequiredPayment("8214.63", payment.parameters, payment.texts)),
+                 QByteArray("Rate 8214.63 € im Jahr, 685 € im Monat, Restschuld nach 10 Jahren "
+                            "0.00 €"));
+        const Reading credit = Read("47470.89", "6000", 450, 10);
+        QCOMPARE(Bytes(SpokenMaximumCredit("47470.89", credit.parameters, credit.texts)),
+                 QByteArray("Kredit 47470.89 €, Restschuld nach 10 Jahren 0.00 €"));
+    }
+
+    void balanceNamesCarryTheFrame()
+    {
+        const SpokenBalanceNames names = MakeSpokenBalanceNames(Read("65000", "6000", 450, 10).parameters);
+        QCOMPARE(Bytes(names.remainingDebt), QByteArray("Bilanz nach 10 Jahren, Restschuld in Euro"));
+        QCOMPARE(Bytes(names.paidToDate), QByteArray("Bilanz nach 10 Jahren, Gezahlter Betrag in Euro"));
+        QCOMPARE(Bytes(names.interestToDate), QByteArray("Bilanz nach 10 Jahren, Zinsanteil in Euro"));
+        QCOMPARE(Bytes(MakeSpokenBalanceNames(Read("65000", "6000", 450, 1).parameters).remainingDebt),
+                 QByteArray("Bilanz nach 1 Jahr, Restschuld in Euro"));
+    }
+
+    void chartInWords_data()
+    {
+        QTest::addColumn<std::vector<float>>("remainingDebts");
+        QTest::addColumn<QByteArray>("description");
+        // The labels of the first and the last point: "64744" and "26256".
+        QTest::newRow("start-up inputs")
+            << ScheduledDebts("6000")
+            << QByteArray("Restschuld fällt in 120 Monaten von 64.744 € auf 26.256 €");
+        QTest::newRow("payment below the interest")
+            << ScheduledDebts("1200")
+            << QByteArray("Restschuld steigt in 120 Monaten von 65.144 € auf 86.735 €");
+        QTest::newRow("millions, paid off")
+            << std::vector<float>{2345678.0f, 1000000.0f, 0.0f}
+            << QByteArray("Restschuld fällt in 3 Monaten von 2.345.678 € auf 0 €");
+        QTest::newRow("one more digit") << std::vector<float>{999.0f, 1000.0f, 1000.4f}
+                                        << QByteArray("Restschuld steigt in 3 Monaten von 999 € auf 1.000 €");
+        QTest::newRow("unchanged labels") << std::vector<float>{500.2f, 500.1f, 499.9f}
+                                          << QByteArray("Restschuld bleibt in 3 Monaten bei 500 €");
+        QTest::newRow("below zero") << std::vector<float>{100.0f, 50.0f, -10.0f}
+                                    << QByteArray("Restschuld fällt in 3 Monaten von 100 € auf unter 0 €");
+        QTest::newRow("axis only")
+            << std::vector<float>{std::numeric_limits<float>::infinity(),
+                                  std::numeric_limits<float>::infinity(),
+                                  std::numeric_limits<float>::infinity()}
+            << QByteArray("Restschuld Verlauf: keine Kurve, die Restschuld lässt sich nicht "
+                          "darstellen");
+    }
+
+    void chartInWords()
+    {
+        QFETCH(std::vector<float>, remainingDebts);
+        QFETCH(QByteArray, description);
+        QCOMPARE(Bytes(DescribeDebtChart(ChartOf(remainingDebts))), description);
+    }
+};
+
+QTEST_APPLESS_MAIN(SpokenTextsTest)
+#include "SpokenTextsTest.moc"
