@@ -48,6 +48,11 @@ std::string ChartFigure(const PlottedMonth& month)
 
 } // namespace
 
+std::string SpokenFixedYears(const LoanParameters& parameters)
+{
+    return FormatInteger(parameters.fixedYears) + (parameters.fixedYears == 1 ? " Jahr" : " Jahre");
+}
+
 SpokenBalanceNames MakeSpokenBalanceNames(const LoanParameters& parameters)
 {
     const std::string frame = "Bilanz " + AfterYears(parameters) + ", ";

@@ -113,6 +113,12 @@ private slots:
                  QByteArray("Bilanz nach 1 Jahr, Restschuld in Euro"));
     }
 
+    void fixedYearsInTheirUnit()
+    {
+        QCOMPARE(Bytes(SpokenFixedYears(Read("65000", "6000", 450, 1).parameters)), QByteArray("1 Jahr"));
+        QCOMPARE(Bytes(SpokenFixedYears(Read("65000", "6000", 450, 11).parameters)), QByteArray("11 Jahre"));
+    }
+
     void chartInWords_data()
     {
         QTest::addColumn<std::vector<float>>("remainingDebts");
