@@ -339,6 +339,20 @@ check_arguments_ignored() {
     || { seen="$changed pixels of the main window differ (see with-arguments.png)"; return 1; }
 }
 
+# Qt's dialogs speak German only where the running program has loaded Qt's
+# German translation, which Qt maps into memory: also on a desktop that asks
+# for English.
+check_qt_german_translation_loaded() {
+  local english=$shots/program-in-english
+  printf '#!/bin/sh\nLANG=C LC_ALL=C LANGUAGE= exec "%s" "$@"\n' "$program" >"$english"
+  chmod +x "$english"
+  # Under LANG=C, Qt writes the title's UTF-8 into the window's Latin-1
+  # name, where xdotool's search cannot match the "ä".
+  program=$english main_title='^Tilgomat - ' start_program || return 1
+  grep -q '/qtbase_de\.qm$' "/proc/$pid/maps" \
+    || { seen="qtbase_de.qm is not loaded by the program started under LANG=C"; return 1; }
+}
+
 # --- the screen reader ------------------------------------------------------
 # Orca on a private session bus with its own accessibility bus, speaking
 # through speech-dispatcher into a file instead of a sound card. What a user
@@ -526,6 +540,7 @@ checks=(
   "Tab and Shift+Tab leave the plan list's row and selection:check_tab_in_plan_list"
   "both windows centred with their frames, no move once shown:check_centred_placement"
   "-reverse -style windows change nothing:check_arguments_ignored"
+  "Qt's German translation loaded under LANG=C:check_qt_german_translation_loaded"
 )
 # Where the build found Orca and the accessibility bus (tests/CMakeLists.txt).
 [ -n "${TILGOMAT_AT_SPI_BUS_LAUNCHER:-}" ] && checks+=(
