@@ -310,7 +310,7 @@ void PlanExportMenu::AskAndSave(const FileFormat& format)
                                              QStringLiteral("Tilgungsplan.") + format.suffix,
                                              format.filter, format.suffix);
     if (!fileName.isEmpty())
-        Save(fileName, format.write);
+        SaveAs(format.suffix, fileName);
 }
 
 void PlanExportMenu::AskAndPrint()
