@@ -21,16 +21,6 @@ std::string RemainingDebtAfterYears(const LoanParameters& parameters, const Resu
     return ", Restschuld " + AfterYears(parameters) + " " + texts.balance->remainingDebt + " €";
 }
 
-// Whole euros as a German reader groups them: "64744" becomes "64.744".
-std::string GroupThousands(const std::string& digits)
-{
-    const std::size_t firstDigit = !digits.empty() && digits.front() == '-' ? 1 : 0;
-    std::string grouped = digits;
-    for (std::size_t end = digits.size(); end > firstDigit + 3; end -= 3)
-        grouped.insert(end - 3, 1, '.');
-    return grouped;
-}
-
 // Labels are whole numbers without leading zeros; a debt below zero has
 // none and lies below every labelled one.
 bool SmallerDebt(const std::string& label, const std::string& than)
@@ -40,10 +30,11 @@ bool SmallerDebt(const std::string& label, const std::string& than)
     return label.size() != than.size() ? label.size() < than.size() : label < than;
 }
 
-// A debt below zero gets no label on the chart.
+// A debt below zero gets no label on the chart. Whole euros are grouped as
+// a German reader groups them: "64744" is said as "64.744".
 std::string ChartFigure(const PlottedMonth& month)
 {
-    return month.label.empty() ? std::string("unter 0 €") : GroupThousands(month.label) + " €";
+    return month.label.empty() ? std::string("unter 0 €") : GermanNumberText(month.label) + " €";
 }
 
 } // namespace
