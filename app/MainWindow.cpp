@@ -241,7 +241,8 @@ void MainWindow::ConnectControls()
     connect(years, &QSlider::valueChanged, this, &MainWindow::TakeNewReading);
     // A screen reader says a slider's bare number; the years get their unit.
     connect(years, &QSlider::valueChanged, this, [this] {
-        announcer->AnnounceNow(FromUtf8(SpokenFixedYears(lastReading)));
+        announcer->AnnounceNow(
+            FromUtf8(YearsInWords(lastReading.fixedYears, GrammaticalCase::Nominative)));
     });
     connect(requiredPaymentButton, &QPushButton::clicked, this,
             &MainWindow::FillInRequiredYearlyPayment);

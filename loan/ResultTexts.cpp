@@ -32,6 +32,14 @@ ParameterCaptions MakeParameterCaptions(const LoanParameters& parameters)
     };
 }
 
+std::string YearsInWords(std::int32_t years, GrammaticalCase grammaticalCase)
+{
+    const char* unit = years == 1                                   ? " Jahr"
+                       : grammaticalCase == GrammaticalCase::Dative ? " Jahren"
+                                                                    : " Jahre";
+    return FormatInteger(years) + unit;
+}
+
 std::string MonthlyPaymentEuros(const LoanParameters& parameters)
 {
     // The twelfth is rounded straight from double, never stored as a float;

@@ -17,6 +17,12 @@ struct ParameterCaptions {
 
 ParameterCaptions MakeParameterCaptions(const LoanParameters& parameters);
 
+// Years in correct German, for documents and speech: "1 Jahr", "10 Jahre";
+// after "nach" the dative, "10 Jahren". (The window's captions keep their
+// own forms, see MakeParameterCaptions.)
+enum class GrammaticalCase { Nominative, Dative };
+std::string YearsInWords(std::int32_t years, GrammaticalCase grammaticalCase);
+
 // A twelfth of the yearly payment in whole euros: "500".
 std::string MonthlyPaymentEuros(const LoanParameters& parameters);
 

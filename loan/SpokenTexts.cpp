@@ -6,12 +6,10 @@ namespace tilgomat {
 
 namespace {
 
-// "nach 10 Jahren": the dative plural, also for one year ("nach 1 Jahren"
-// would be wrong).
+// "nach 10 Jahren", "nach 1 Jahr".
 std::string AfterYears(const LoanParameters& parameters)
 {
-    return "nach " + FormatInteger(parameters.fixedYears)
-        + (parameters.fixedYears == 1 ? " Jahr" : " Jahren");
+    return "nach " + YearsInWords(parameters.fixedYears, GrammaticalCase::Dative);
 }
 
 std::string RemainingDebtAfterYears(const LoanParameters& parameters, const ResultTexts& texts)
@@ -38,11 +36,6 @@ std::string ChartFigure(const PlottedMonth& month)
 }
 
 } // namespace
-
-std::string SpokenFixedYears(const LoanParameters& parameters)
-{
-    return FormatInteger(parameters.fixedYears) + (parameters.fixedYears == 1 ? " Jahr" : " Jahre");
-}
 
 SpokenBalanceNames MakeSpokenBalanceNames(const LoanParameters& parameters)
 {

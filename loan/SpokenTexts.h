@@ -20,10 +20,6 @@ struct SpokenBalanceNames {
 
 SpokenBalanceNames MakeSpokenBalanceNames(const LoanParameters& parameters);
 
-// The fixed-interest years as the years slider's new value: "1 Jahr",
-// "11 Jahre".
-std::string SpokenFixedYears(const LoanParameters& parameters);
-
 // The results after a change of the inputs: "Rate 500 € im Monat,
 // Restschuld nach 10 Jahren 26255.51 €, gezahlt 60000.00 €, Zinsanteil
 // 21255.50 €". Without a balance (two months or fewer) only the rate.

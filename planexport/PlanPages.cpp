@@ -1,6 +1,7 @@
 #include "planexport/PlanPages.h"
 
 #include "loan/NumberText.h"
+#include "loan/ResultTexts.h"
 #include "planexport/PlanCell.h"
 
 #include <QAbstractItemModel>
@@ -61,11 +62,9 @@ QString CellText(const PlanCell& cell)
     return cell.isAmount ? German(PlainText(cell)) : QString::fromStdString(PlainText(cell));
 }
 
-// "1 Jahr", "10 Jahre"; after "nach" the dative: "10 Jahren".
-QString YearsText(std::int32_t years, bool dative)
+QString YearsText(std::int32_t years, GrammaticalCase grammaticalCase)
 {
-    return QString::number(years)
-        + (years == 1 ? QStringLiteral(" Jahr") : dative ? QStringLiteral(" Jahren") : QStringLiteral(" Jahre"));
+    return QString::fromStdString(YearsInWords(years, grammaticalCase));
 }
 
 QStringList HeaderItems(const PlanSummary& summary, QDate date)
@@ -74,14 +73,14 @@ QStringList HeaderItems(const PlanSummary& summary, QDate date)
     return {QStringLiteral("Kredit: ") + AmountText(inputs.credit) + QStringLiteral(" €"),
             QStringLiteral("Rate: ") + AmountText(inputs.yearlyPayment) + QStringLiteral(" €/Jahr"),
             QStringLiteral("Nominal Zins: ") + AmountText(inputs.interestPercent) + QStringLiteral(" %"),
-            QStringLiteral("Zinsfestschreibung: ") + YearsText(inputs.fixedYears, false),
+            QStringLiteral("Zinsfestschreibung: ") + YearsText(inputs.fixedYears, GrammaticalCase::Nominative),
             QStringLiteral("Stand: ") + date.toString(u"dd.MM.yyyy")};
 }
 
 QString FixedInterestEndText(const PlanSummary& summary, const YearSums& year)
 {
     return QStringLiteral("Ende der Zinsfestschreibung nach ")
-        + YearsText(summary.inputs.fixedYears, true) + QStringLiteral(": Restschuld ")
+        + YearsText(summary.inputs.fixedYears, GrammaticalCase::Dative) + QStringLiteral(": Restschuld ")
         + AmountText(year.remainingDebt) + QStringLiteral(" €");
 }
 

@@ -115,8 +115,10 @@ private slots:
 
     void fixedYearsInTheirUnit()
     {
-        QCOMPARE(Bytes(SpokenFixedYears(Read("65000", "6000", 450, 1).parameters)), QByteArray("1 Jahr"));
-        QCOMPARE(Bytes(SpokenFixedYears(Read("65000", "6000", 450, 11).parameters)), QByteArray("11 Jahre"));
+        QCOMPARE(Bytes(YearsInWords(1, GrammaticalCase::Nominative)), QByteArray("1 Jahr"));
+        QCOMPARE(Bytes(YearsInWords(11, GrammaticalCase::Nominative)), QByteArray("11 Jahre"));
+        QCOMPARE(Bytes(YearsInWords(1, GrammaticalCase::Dative)), QByteArray("1 Jahr"));
+        QCOMPARE(Bytes(YearsInWords(10, GrammaticalCase::Dative)), QByteArray("10 Jahren"));
     }
 
     void chartInWords_data()
