@@ -242,7 +242,7 @@ void MainWindow::ConnectControls()
     // A screen reader says a slider's bare number; the years get their unit.
     connect(years, &QSlider::valueChanged, this, [this] {
         announcer->AnnounceNow(
-            FromUtf8(YearsInWords(lastReading.fixedYears, GrammaticalCase::Nominative)));
+            FromUtf8(CountInWords(lastReading.fixedYears, TimeUnit::Year, GrammaticalCase::Nominative)));
     });
     connect(requiredPaymentButton, &QPushButton::clicked, this,
             &MainWindow::FillInRequiredYearlyPayment);

@@ -5,6 +5,7 @@
 #include "widgets/DialogFont.h"
 #include "widgets/WindowPlacement.h"
 
+#include <QDate>
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QTableView>
@@ -79,7 +80,8 @@ PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs)
     setFont(DialogFont());
     resize(clientWidth, clientHeight);
 
-    PlanSummary summary{inputs, SumPerYear(plan)};
+    const QDate nextMonth = QDate::currentDate().addMonths(1);
+    PlanSummary summary{inputs, CalendarMonth{nextMonth.year(), nextMonth.month()}, SumPerYear(plan)};
     const auto months = static_cast<int>(plan.size());
     SetUpList(*list, new PlanModel(std::move(plan), list));
     list->setAccessibleName(months == 1 ? QStringLiteral("Tilgungsplan, 1 Monat")

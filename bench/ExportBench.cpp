@@ -40,7 +40,7 @@ struct ExportedPlan {
         BuildSchedule(parameters, ScheduleMode::Plan, plan);
         if (months > 0)
             plan.resize(std::min(months, plan.size()));
-        PlanSummary summary{parameters, SumPerYear(plan)};
+        PlanSummary summary{parameters, CalendarMonth{2027, 1}, SumPerYear(plan)};
         list.setModel(new PlanModel(std::move(plan), &list));
         exports = InstallPlanExport(list, std::move(summary));
     }

@@ -244,7 +244,7 @@ void CheckModesAgree(const Schedule& summary, const Schedule& plan, bool paidOff
 void CheckGermanText(const std::string& plain)
 {
     std::string back;
-    for (const char c : GermanNumberText(plain)) {
+    for (const char c : NumberTextIn(plain, GermanNumbers())) {
         if (c != '.')
             back += c == ',' ? '.' : c;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace tilgomat {
 
@@ -129,7 +130,13 @@ std::string FormatWholeNumber(double value)
     return FixedText(whole == 0.0 ? 0.0 : whole, 0);
 }
 
-std::string GermanNumberText(std::string_view plain)
+NumberStyle WindowNumbers() { return {".", ""}; }
+
+NumberStyle GermanNumbers() { return {",", "."}; }
+
+NumberStyle DesktopNumbers(std::string decimalSeparator) { return {std::move(decimalSeparator), ""}; }
+
+std::string NumberTextIn(std::string_view plain, const NumberStyle& style)
 {
     const std::size_t firstDigit = !plain.empty() && plain.front() == '-' ? 1 : 0;
     const std::size_t point = std::min(plain.find('.'), plain.size());
@@ -137,18 +144,23 @@ std::string GermanNumberText(std::string_view plain)
         || !std::all_of(plain.begin() + static_cast<std::ptrdiff_t>(firstDigit),
                         plain.begin() + static_cast<std::ptrdiff_t>(point), IsDigit))
         return std::string(plain);
-    std::string german(plain.substr(0, firstDigit));
+    std::string styled(plain.substr(0, firstDigit));
     for (std::size_t at = firstDigit; at < point; ++at) {
-        // A dot before every group of three digits counted from the point.
+        // A group separator before every group of three digits counted from the point.
         if (at > firstDigit && (point - at) % 3 == 0)
-            german += '.';
-        german += plain[at];
+            styled += style.groupSeparator;
+        styled += plain[at];
     }
     if (point < plain.size()) {
-        german += ',';
-        german += plain.substr(point + 1);
+        styled += style.decimalSeparator;
+        styled += plain.substr(point + 1);
     }
-    return german;
+    return styled;
+}
+
+std::string AmountText(float amount, const NumberStyle& style)
+{
+    return NumberTextIn(FormatReal(amount, 2), style);
 }
 
 float ParseReal(std::string_view text)

@@ -20,10 +20,27 @@ std::string FormatInteger(std::int32_t value);
 // even, never "-0"), or "inf", "-inf", "nan" as printf writes them.
 std::string FormatWholeNumber(double value);
 
-// A number as FormatReal or FormatInteger writes it ("-12345.67"), written
-// as a German document writes amounts: "-12.345,67". Anything that is no
-// such number ("inf", "nan") is returned unchanged.
-std::string GermanNumberText(std::string_view plain);
+// The three ways the program writes a figure, each for its reader.
+struct NumberStyle {
+    std::string decimalSeparator;
+    std::string groupSeparator;   // empty: the digits stay ungrouped
+};
+
+// The window's: "26255.51", whatever the desktop's locale.
+NumberStyle WindowNumbers();
+// A German document's and the screen reader's: "26.255,51".
+NumberStyle GermanNumbers();
+// Copies and CSV files: the desktop's decimal separator and no grouping, so
+// a spreadsheet on that desktop reads each figure as a number.
+NumberStyle DesktopNumbers(std::string decimalSeparator);
+
+// A number as FormatReal or FormatInteger writes it ("-12345.67") in the
+// given style. Anything that is no such number ("inf", "nan") is returned
+// unchanged.
+std::string NumberTextIn(std::string_view plain, const NumberStyle& style);
+
+// An amount to the cent, FormatReal(amount, 2), in the given style.
+std::string AmountText(float amount, const NumberStyle& style);
 
 // The number at the start of the text as atof reads it in the C locale,
 // narrowed to float. No hexadecimal forms and no inf/nan words.

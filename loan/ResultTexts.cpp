@@ -32,12 +32,13 @@ ParameterCaptions MakeParameterCaptions(const LoanParameters& parameters)
     };
 }
 
-std::string YearsInWords(std::int32_t years, GrammaticalCase grammaticalCase)
+std::string CountInWords(std::int64_t count, TimeUnit unit, GrammaticalCase grammaticalCase)
 {
-    const char* unit = years == 1                                   ? " Jahr"
-                       : grammaticalCase == GrammaticalCase::Dative ? " Jahren"
-                                                                    : " Jahre";
-    return FormatInteger(years) + unit;
+    const std::string noun = unit == TimeUnit::Year ? " Jahr" : " Monat";
+    const char* ending = count == 1                                   ? ""
+                         : grammaticalCase == GrammaticalCase::Dative ? "en"
+                                                                      : "e";
+    return std::to_string(count) + noun + ending;
 }
 
 std::string MonthlyPaymentEuros(const LoanParameters& parameters)

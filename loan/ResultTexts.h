@@ -17,11 +17,13 @@ struct ParameterCaptions {
 
 ParameterCaptions MakeParameterCaptions(const LoanParameters& parameters);
 
-// Years in correct German, for documents and speech: "1 Jahr", "10 Jahre";
-// after "nach" the dative, "10 Jahren". (The window's captions keep their
-// own forms, see MakeParameterCaptions.)
+// A count of years or months in correct German, for documents and speech:
+// "1 Jahr", "10 Jahre", "1 Monat", "179 Monate"; after "nach" the dative,
+// "10 Jahren", "2 Monaten". (The window's captions keep their own forms, see
+// MakeParameterCaptions.)
+enum class TimeUnit { Year, Month };
 enum class GrammaticalCase { Nominative, Dative };
-std::string YearsInWords(std::int32_t years, GrammaticalCase grammaticalCase);
+std::string CountInWords(std::int64_t count, TimeUnit unit, GrammaticalCase grammaticalCase);
 
 // A twelfth of the yearly payment in whole euros: "500".
 std::string MonthlyPaymentEuros(const LoanParameters& parameters);

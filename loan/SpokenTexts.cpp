@@ -9,7 +9,7 @@ namespace {
 // "nach 10 Jahren", "nach 1 Jahr".
 std::string AfterYears(const LoanParameters& parameters)
 {
-    return "nach " + YearsInWords(parameters.fixedYears, GrammaticalCase::Dative);
+    return "nach " + CountInWords(parameters.fixedYears, TimeUnit::Year, GrammaticalCase::Dative);
 }
 
 std::string RemainingDebtAfterYears(const LoanParameters& parameters, const ResultTexts& texts)
@@ -32,7 +32,7 @@ bool SmallerDebt(const std::string& label, const std::string& than)
 // a German reader groups them: "64744" is said as "64.744".
 std::string ChartFigure(const PlottedMonth& month)
 {
-    return month.label.empty() ? std::string("unter 0 €") : GermanNumberText(month.label) + " €";
+    return month.label.empty() ? std::string("unter 0 €") : NumberTextIn(month.label, GermanNumbers()) + " €";
 }
 
 } // namespace

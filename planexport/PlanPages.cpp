@@ -43,7 +43,7 @@ QFont PrintFont(double points, bool bold)
 
 QString German(const std::string& plain)
 {
-    return QString::fromStdString(GermanNumberText(plain));
+    return QString::fromStdString(NumberTextIn(plain, GermanNumbers()));
 }
 
 QString AmountText(float amount)
@@ -64,7 +64,7 @@ QString CellText(const PlanCell& cell)
 
 QString YearsText(std::int32_t years, GrammaticalCase grammaticalCase)
 {
-    return QString::fromStdString(YearsInWords(years, grammaticalCase));
+    return QString::fromStdString(CountInWords(years, TimeUnit::Year, grammaticalCase));
 }
 
 QStringList HeaderItems(const PlanSummary& summary, QDate date)

@@ -1,6 +1,7 @@
 #pragma once
 // What a document of the plan tells besides the months: the inputs the plan
 // was computed from and its sums per year.
+#include "loan/CalendarMonth.h"
 #include "loan/LoanParameters.h"
 #include "loan/YearlySums.h"
 
@@ -10,6 +11,7 @@ namespace tilgomat {
 
 struct PlanSummary {
     LoanParameters inputs;
+    CalendarMonth firstRate;   // the month in which the first rate falls due
     std::vector<YearSums> years;
 
     // The month with which the fixed interest ends, and the year that ends

@@ -90,7 +90,7 @@ struct PlanListFixture {
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->resize(473, 535);
         window->resize(473, 535);
-        menu = InstallPlanExport(*list, PlanSummary{ParseLoanInputs(inputs), SumPerYear(PlanOf(inputs))});
+        menu = InstallPlanExport(*list, PlanSummary{ParseLoanInputs(inputs), CalendarMonth{2027, 1}, SumPerYear(PlanOf(inputs))});
         window->show();
     }
 

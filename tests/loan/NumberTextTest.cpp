@@ -156,6 +156,8 @@ private slots:
     void parseRealMatchesStrtod();
     void germanNumberText_data();
     void germanNumberText();
+    void amountInEachStyle_data();
+    void amountInEachStyle();
     void roundToInteger_data();
     void roundToInteger();
     void powerReal_data();
@@ -439,7 +441,36 @@ void NumberTextTest::germanNumberText()
     QFETCH(QByteArray, plain);
     QFETCH(QByteArray, expected);
 
-    QCOMPARE(QByteArray::fromStdString(GermanNumberText(plain.toStdString())), expected);
+    QCOMPARE(QByteArray::fromStdString(NumberTextIn(plain.toStdString(), GermanNumbers())), expected);
+}
+
+void NumberTextTest::amountInEachStyle_data()
+{
+    QTest::addColumn<float>("amount");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("desktopWithComma");
+    QTest::addColumn<QByteArray>("german");
+
+    QTest::newRow("remaining debt") << 26255.51f << QByteArray("26255.51") << QByteArray("26255,51")
+                                    << QByteArray("26.255,51");
+    QTest::newRow("below a thousand") << 1.1f << QByteArray("1.10") << QByteArray("1,10")
+                                      << QByteArray("1,10");
+    QTest::newRow("negative") << -1234567.0f << QByteArray("-1234567.00") << QByteArray("-1234567,00")
+                              << QByteArray("-1.234.567,00");
+    QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << QByteArray("inf")
+                              << QByteArray("inf") << QByteArray("inf");
+}
+
+void NumberTextTest::amountInEachStyle()
+{
+    QFETCH(float, amount);
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, desktopWithComma);
+    QFETCH(QByteArray, german);
+
+    QCOMPARE(QByteArray::fromStdString(AmountText(amount, WindowNumbers())), window);
+    QCOMPARE(QByteArray::fromStdString(AmountText(amount, DesktopNumbers(","))), desktopWithComma);
+    QCOMPARE(QByteArray::fromStdString(AmountText(amount, GermanNumbers())), german);
 }
 
 void NumberTextTest::roundToInteger_data()

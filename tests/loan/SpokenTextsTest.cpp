@@ -113,12 +113,33 @@ private slots:
                  QByteArray("Bilanz nach 1 Jahr, Restschuld in Euro"));
     }
 
-    void fixedYearsInTheirUnit()
+    void countsInWords_data()
     {
-        QCOMPARE(Bytes(YearsInWords(1, GrammaticalCase::Nominative)), QByteArray("1 Jahr"));
-        QCOMPARE(Bytes(YearsInWords(11, GrammaticalCase::Nominative)), QByteArray("11 Jahre"));
-        QCOMPARE(Bytes(YearsInWords(1, GrammaticalCase::Dative)), QByteArray("1 Jahr"));
-        QCOMPARE(Bytes(YearsInWords(10, GrammaticalCase::Dative)), QByteArray("10 Jahren"));
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<TimeUnit>("unit");
+        QTest::addColumn<GrammaticalCase>("grammaticalCase");
+        QTest::addColumn<QByteArray>("expected");
+
+        const auto nominative = GrammaticalCase::Nominative;
+        const auto dative = GrammaticalCase::Dative;
+        QTest::newRow("1 year") << qint64{1} << TimeUnit::Year << nominative << QByteArray("1 Jahr");
+        QTest::newRow("11 years") << qint64{11} << TimeUnit::Year << nominative << QByteArray("11 Jahre");
+        QTest::newRow("after 1 year") << qint64{1} << TimeUnit::Year << dative << QByteArray("1 Jahr");
+        QTest::newRow("after 10 years") << qint64{10} << TimeUnit::Year << dative << QByteArray("10 Jahren");
+        QTest::newRow("1 month") << qint64{1} << TimeUnit::Month << nominative << QByteArray("1 Monat");
+        QTest::newRow("0 months") << qint64{0} << TimeUnit::Month << nominative << QByteArray("0 Monate");
+        QTest::newRow("longest plan") << qint64{93849} << TimeUnit::Month << nominative
+                                      << QByteArray("93849 Monate");
+        QTest::newRow("after 2 months") << qint64{2} << TimeUnit::Month << dative << QByteArray("2 Monaten");
+    }
+
+    void countsInWords()
+    {
+        QFETCH(qint64, count);
+        QFETCH(TimeUnit, unit);
+        QFETCH(GrammaticalCase, grammaticalCase);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(Bytes(CountInWords(count, unit, grammaticalCase)), expected);
     }
 
     void chartInWords_data()
