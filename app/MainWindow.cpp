@@ -1,9 +1,8 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutText.h"
-#include "app/AccessibleControls.h"
-#include "app/AccessibleSlider.h"
-#include "app/Announcer.h"
+#include "app/accessibility/AccessibleControls.h"
+#include "app/accessibility/Announcer.h"
 #include "app/ChartFont.h"
 #include "app/ChartPainter.h"
 #include "app/MainWindowControls.h"
@@ -34,7 +33,6 @@ namespace tilgomat {
 
 namespace {
 
-constexpr int interestPositionsPerPercent = 100;
 constexpr int interestMinimum = 10;  // hundredths of a percent
 constexpr int interestMaximum = 1500;
 constexpr int interestAtStart = 450;
@@ -59,7 +57,9 @@ QWidget* CreateControl(QWidget& window, const ControlEntry& entry)
     case ControlKind::EditField:
     case ControlKind::DigitsEditField:
     case ControlKind::ReadOnlyEditField: {
-        auto* field = new QLineEdit(text, &window);
+        auto* field = new QLineEdit(&window);
+        ReadWhole(*field);
+        field->setText(text);
         field->setReadOnly(entry.kind == ControlKind::ReadOnlyEditField);
         if (entry.kind == ControlKind::DigitsEditField)
             AcceptOnlyTypedDigits(*field);
@@ -81,6 +81,8 @@ QWidget* CreateControl(QWidget& window, const ControlEntry& entry)
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(1);
         slider->setSingleStep(1);
+        if (entry.sliderUnit)
+            SpeakValueIn(*slider, *entry.sliderUnit);
         control = slider;
         break;
     }
@@ -137,6 +139,9 @@ void StackFramesBeneathControls(const std::vector<QGroupBox*>& frames)
 MainWindow::MainWindow(std::string aboutText)
     : aboutText(std::move(aboutText)), chartFont(MakeChartFont())
 {
+    // First, so that the window's accessible interface is the one with the
+    // announcements from the first time a screen reader asks for it.
+    announcer = new Announcer(*this);
     setWindowTitle(QStringLiteral("Tilgomat - Annuitätendarlehn Kalkulator"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -145,13 +150,11 @@ MainWindow::MainWindow(std::string aboutText)
     setFont(DialogFont());
     // Tips show also while another program is active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    InstallAccessibleControls();
     CreateControls();
     interest->setRange(interestMinimum, interestMaximum);
     interest->setValue(interestAtStart);
     years->setRange(yearsMinimum, yearsMaximum);
     years->setValue(yearsAtStart);
-    announcer = new Announcer(*this);
 
     // The first results. This reading becomes the reference for changes;
     // the captions keep the texts they were created with.
@@ -212,10 +215,6 @@ void MainWindow::CreateControls()
 
 void MainWindow::DescribeControls()
 {
-    // The sliders' values in their units: the interest as the percentage its
-    // caption shows, the years as years.
-    SpeakSliderValueAs(*interest, interestPositionsPerPercent, QStringLiteral("%"));
-    SpeakSliderValueAs(*years, 1, QStringLiteral(" Jahre"));
     // The units of the fields in words rather than in brackets.
     NameWithCaption(*creditCaption, *credit, QStringLiteral("Kredit Summe in Euro"));
     NameWithCaption(*yearlyPaymentCaption, *yearlyPayment, QStringLiteral("Rate in Euro pro Jahr"));

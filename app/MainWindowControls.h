@@ -1,7 +1,10 @@
 #pragma once
 // The main window's controls, in their order of creation, which is also the
 // order in which Tab visits the tab stops among them.
+#include "app/accessibility/AccessibleControls.h"
+
 #include <array>
+#include <optional>
 
 namespace tilgomat {
 
@@ -52,6 +55,7 @@ struct ControlEntry {
     const char* text;     // UTF-8; for the picture, its accessible name
     const char* tooltip;  // nullptr for none
     ControlId captionOf = id;  // for a caption: the control it names for screen readers
+    std::optional<SliderUnit> sliderUnit = std::nullopt;  // for a slider: what a position counts
 };
 
 inline constexpr int MainWindowClientWidth = 450;
@@ -66,7 +70,7 @@ inline constexpr std::array<ControlEntry, 23> mainWindowControls{{
     {ControlId::ParametersFrame, "parametersFrame", ControlKind::GroupFrame, 5, 5, 440, 155,
      "Kreditparameter", nullptr},
     {ControlId::Interest, "interest", ControlKind::Slider, 15, 90, 130, 20, "",
-     "Jährliche Verzinsung der Restschuld"},
+     "Jährliche Verzinsung der Restschuld", ControlId::Interest, SliderUnit::HundredthsOfAPercent},
     {ControlId::YearlyPaymentCaption, "yearlyPaymentCaption", ControlKind::Label, 200, 30, 55, 15,
      "Rate [€/a]", nullptr, ControlId::YearlyPayment},
     {ControlId::YearlyPayment, "yearlyPayment", ControlKind::EditField, 200, 45, 70, 20, "6000",
@@ -76,7 +80,7 @@ inline constexpr std::array<ControlEntry, 23> mainWindowControls{{
      "Annuitätsrate ausrechnen, mit der der Kredit in der vorgegebenen Laufzeit vollständig "
      "getilgt wird."},
     {ControlId::Years, "years", ControlKind::Slider, 15, 130, 130, 20, "",
-     "Laufzeit, über die die Verzinsung festgeschrieben ist"},
+     "Laufzeit, über die die Verzinsung festgeschrieben ist", ControlId::Years, SliderUnit::Years},
     {ControlId::YearsCaption, "yearsCaption", ControlKind::Label, 20, 115, 125, 15,
      "Zinsfestschr. 10 Jahre", nullptr, ControlId::Years},
     {ControlId::RemainingDebtCaption, "remainingDebtCaption", ControlKind::Label, 160, 100, 75, 15,

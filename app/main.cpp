@@ -1,6 +1,7 @@
 #include "app/AboutText.h"
 #include "app/MainWindow.h"
 #include "app/QtGermanTranslation.h"
+#include "app/accessibility/AccessibleControls.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -45,6 +46,9 @@ int main(int argc, char* argv[])
     tilgomat::InstallQtGermanTranslation(application,
                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
+    // The program's own widgets speak through interfaces of its own; Qt's
+    // dialogs keep Qt's.
+    tilgomat::InstallAccessibleControls();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tilgomat/tilgomat.xpm")));
     // Ties the windows to the desktop entry (on Wayland, where no window
     // class does).

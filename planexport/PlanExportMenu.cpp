@@ -1,5 +1,6 @@
 #include "planexport/PlanExportMenu.h"
 
+#include "app/accessibility/AccessibleControls.h"
 #include "planexport/PlanClipboardText.h"
 #include "planexport/PlanCsv.h"
 #include "planexport/PlanWorkbook.h"
@@ -72,6 +73,7 @@ PageChoice ChoiceOf(const QPrinter& printer)
 PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanSummary summary)
     : QObject(&list), list(list), summary(std::move(summary)), menu(new QMenu(&list))
 {
+    NameShortcutsOfEntries(*menu);
     copyRowAction = AddAction(QStringLiteral("Zeile &kopieren"), QKeySequence::Copy,
                               [this] { CopySelectedRow(); });
     AddAction(QStringLiteral("&Ganzen Plan kopieren"),

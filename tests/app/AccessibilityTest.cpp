@@ -6,9 +6,14 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
+
+#include <typeinfo>
 
 namespace {
 
@@ -32,6 +37,14 @@ QStringList MenuEntries(QMenu& menu)
             entries << entry->text(QAccessible::Name) + " | " + entry->text(QAccessible::Description);
     }
     return entries;
+}
+
+// Whether the object speaks through one of the program's own interfaces
+// rather than one of Qt's: the program's classes live in its namespace.
+bool SpeaksThroughOwnInterface(QObject* object)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible && QByteArray(typeid(*accessible).name()).contains("tilgomat");
 }
 
 } // namespace
@@ -67,6 +80,43 @@ private slots:
     void init() { fixture.Start(); }
 
     void cleanup() { fixture.Stop(); }
+
+    void ownControlsSpeakThroughOwnInterfaces_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"credit", "yearlyPayment", "remainingDebt", "interest", "years"})
+            QTest::newRow(name) << name;
+    }
+
+    void ownControlsSpeakThroughOwnInterfaces()
+    {
+        QFETCH(QString, control);
+        QVERIFY(SpeaksThroughOwnInterface(fixture.Control(control.toLatin1().constData())));
+        QVERIFY(SpeaksThroughOwnInterface(fixture.window.get()));
+    }
+
+    // The print dialog's spin boxes and fields, and the fields and sliders of
+    // any window the program did not mark, keep what Qt gives them.
+    void qtDialogsKeepQtInterfaces()
+    {
+        QPrinter printer;
+        QPrintDialog print(&printer, fixture.window.get());
+        QList<QObject*> qtObjects;
+        for (QLineEdit* field : print.findChildren<QLineEdit*>())
+            qtObjects << field;
+        for (QSpinBox* spinBox : print.findChildren<QSpinBox*>())
+            qtObjects << spinBox;
+        QVERIFY(!qtObjects.isEmpty());
+        QWidget unmarked;
+        qtObjects << new QLineEdit(QStringLiteral("65000"), &unmarked)
+                  << new QSlider(Qt::Horizontal, &unmarked);
+        QMenu menu;
+        QAction* copy = menu.addAction(QStringLiteral("Kopieren"));
+        copy->setShortcut(QKeySequence::Copy);
+        qtObjects << copy;
+        for (QObject* object : qtObjects)
+            QVERIFY2(!SpeaksThroughOwnInterface(object), object->metaObject()->className());
+    }
 
     void controlsNamedWithTheirMeaning_data()
     {

@@ -3,6 +3,7 @@
 // rather than hang it, when a dialog opens unexpectedly.
 #include "ModalBoxWatch.h"
 #include "app/MainWindow.h"
+#include "app/accessibility/AccessibleControls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +23,8 @@ struct MainWindowFixture {
     void Start(std::string aboutText = "Hilfe")
     {
         boxes = std::make_unique<ModalBoxWatch>();
+        // As the program does at its start.
+        tilgomat::InstallAccessibleControls();
         window = std::make_unique<tilgomat::MainWindow>(std::move(aboutText));
         window->show();
         // As when the user starts the program: it is the active window.

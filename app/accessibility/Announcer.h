@@ -19,6 +19,8 @@ class Announcer final : public QObject {
     Q_OBJECT
 
 public:
+    // Create it before the window's accessible interface is first asked for:
+    // only then is the window's interface the one that shows the region.
     explicit Announcer(QWidget& window);
     ~Announcer() override;
     Announcer(const Announcer&) = delete;

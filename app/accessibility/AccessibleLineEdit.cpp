@@ -1,4 +1,4 @@
-#include "app/AccessibleLineEdit.h"
+#include "app/accessibility/AccessibleLineEdit.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>

@@ -1,4 +1,6 @@
-#include "app/Announcer.h"
+#include "app/accessibility/Announcer.h"
+
+#include "app/accessibility/OwnInterface.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -96,6 +98,7 @@ private:
 Announcer::Announcer(QWidget& window)
     : QObject(&window), region(new Region(window)), notification(new Notification(window, *region))
 {
+    MarkForOwnInterface(window, OwnInterface::AnnouncingWindow);
     region->onlyChild = notification;
     QAccessible::registerAccessibleInterface(region);
     QAccessible::registerAccessibleInterface(notification);

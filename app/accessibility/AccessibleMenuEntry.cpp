@@ -1,4 +1,4 @@
-#include "app/AccessibleMenuEntry.h"
+#include "app/accessibility/AccessibleMenuEntry.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -107,21 +107,11 @@ private:
     QPointer<QAction> action;
 };
 
-QMenu* MenuOf(QAction* action)
-{
-    for (QObject* holder : action->associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(holder))
-            return menu;
-    }
-    return nullptr;
-}
-
 } // namespace
 
-QAccessibleInterface* CreateAccessibleMenuEntry(QAction& action)
+QAccessibleInterface* CreateAccessibleMenuEntry(QMenu& menu, QAction& action)
 {
-    QMenu* menu = MenuOf(&action);
-    return menu ? new AccessibleMenuEntry(menu, &action) : nullptr;
+    return new AccessibleMenuEntry(&menu, &action);
 }
 
 } // namespace tilgomat

@@ -1,0 +1,77 @@
+#include "app/accessibility/AccessibleControls.h"
+
+#include "app/accessibility/AccessibleLineEdit.h"
+#include "app/accessibility/AccessibleMenuEntry.h"
+#include "app/accessibility/AccessibleSlider.h"
+#include "app/accessibility/Announcer.h"
+#include "app/accessibility/OwnInterface.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+
+namespace tilgomat {
+
+namespace {
+
+QMenu* MenuOf(QAction& action)
+{
+    for (QObject* holder : action.associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(holder))
+            return menu;
+    }
+    return nullptr;
+}
+
+// Qt asks once for each class of the object, from its own class up; the
+// answer depends on the mark alone, so the first question decides.
+QAccessibleInterface* CreateAccessibleControl(const QString&, QObject* object)
+{
+    if (!object)
+        return nullptr;
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        QMenu* menu = MenuOf(*action);
+        if (menu && OwnInterfaceOf(*menu) == OwnInterface::MenuWithShortcuts)
+            return CreateAccessibleMenuEntry(*menu, *action);
+        return nullptr;
+    }
+    const std::optional<OwnInterface> own = OwnInterfaceOf(*object);
+    if (!own || !object->isWidgetType())
+        return nullptr;
+    switch (*own) {
+    case OwnInterface::WholeLineEdit:
+        if (auto* field = qobject_cast<QLineEdit*>(object))
+            return CreateAccessibleLineEdit(*field);
+        return nullptr;
+    case OwnInterface::Slider:
+        if (auto* slider = qobject_cast<QSlider*>(object))
+            return CreateAccessibleSlider(*slider);
+        return nullptr;
+    case OwnInterface::AnnouncingWindow:
+        return CreateAccessibleAnnouncingWindow(*static_cast<QWidget*>(object));
+    case OwnInterface::MenuWithShortcuts:
+        return nullptr;  // the menu is Qt's; only its entries are the program's
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleControls()
+{
+    QAccessible::installFactory(CreateAccessibleControl);
+}
+
+void ReadWhole(QLineEdit& field)
+{
+    MarkForOwnInterface(field, OwnInterface::WholeLineEdit);
+}
+
+void NameShortcutsOfEntries(QMenu& menu)
+{
+    MarkForOwnInterface(menu, OwnInterface::MenuWithShortcuts);
+}
+
+} // namespace tilgomat

@@ -1,0 +1,34 @@
+#pragma once
+// The program's own accessible interfaces: what its line edits, sliders,
+// menu entries and announcing windows tell a screen reader. Qt uses them in
+// place of its built-in ones only for the objects marked below, so Qt's own
+// dialogs (the print dialog's spin boxes, the file dialog's fields) keep the
+// interfaces Qt gives them.
+//
+// Mark an object right after creating it, before it is shown or given a
+// text or value: Qt keeps the first interface a screen reader asked for.
+class QLineEdit;
+class QMenu;
+class QSlider;
+
+namespace tilgomat {
+
+// The unit a slider's position counts in, and so the words its value is
+// spoken in.
+enum class SliderUnit {
+    HundredthsOfAPercent,  // position 451 is 4,51 Prozent
+    Years,                 // position 11 is 11 Jahre
+};
+
+// Installs the program's interfaces for the marked objects; once, before
+// the first window is created. More calls change nothing.
+void InstallAccessibleControls();
+
+// The field is read whole, with every character.
+void ReadWhole(QLineEdit& field);
+// The slider's value is told in its unit.
+void SpeakValueIn(QSlider& slider, SliderUnit unit);
+// The menu's entries name their shortcuts.
+void NameShortcutsOfEntries(QMenu& menu);
+
+} // namespace tilgomat

@@ -1,0 +1,19 @@
+#pragma once
+// Which of the program's accessible interfaces an object was marked for.
+#include <QObject>
+
+#include <optional>
+
+namespace tilgomat {
+
+enum class OwnInterface {
+    WholeLineEdit,
+    Slider,
+    MenuWithShortcuts,
+    AnnouncingWindow,
+};
+
+void MarkForOwnInterface(QObject& object, OwnInterface kind);
+std::optional<OwnInterface> OwnInterfaceOf(const QObject& object);
+
+} // namespace tilgomat
