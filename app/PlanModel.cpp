@@ -46,10 +46,12 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(cellAlignment);
+    const ScheduleEntry& month = plan[static_cast<std::size_t>(index.row())];
+    if (role == PlanMonthRole)
+        return QVariant::fromValue(month);
     if (role != Qt::DisplayRole && role != PlanCellRole)
         return {};
     const PlanColumn& column = planColumns[static_cast<std::size_t>(index.column())];
-    const ScheduleEntry& month = plan[static_cast<std::size_t>(index.row())];
     const PlanCell cell = column.amount ? PlanCell{month.*column.amount, true}
                                         : PlanCell{static_cast<double>(index.row() + 1), false};
     if (role == PlanCellRole)

@@ -81,7 +81,7 @@ PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs)
     resize(clientWidth, clientHeight);
 
     const QDate nextMonth = QDate::currentDate().addMonths(1);
-    PlanSummary summary{inputs, CalendarMonth{nextMonth.year(), nextMonth.month()}, SumPerYear(plan)};
+    PlanSummary summary{inputs, CalendarMonth{nextMonth.year(), nextMonth.month()}};
     const auto months = static_cast<int>(plan.size());
     SetUpList(*list, new PlanModel(std::move(plan), list));
     list->setAccessibleName(months == 1 ? QStringLiteral("Tilgungsplan, 1 Monat")

@@ -10,7 +10,6 @@
 #include "app/PlanModel.h"
 #include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
-#include "loan/YearlySums.h"
 #include "planexport/PlanExportMenu.h"
 
 #include <QFile>
@@ -40,7 +39,7 @@ struct ExportedPlan {
         BuildSchedule(parameters, ScheduleMode::Plan, plan);
         if (months > 0)
             plan.resize(std::min(months, plan.size()));
-        PlanSummary summary{parameters, CalendarMonth{2027, 1}, SumPerYear(plan)};
+        PlanSummary summary{parameters, CalendarMonth{2027, 1}};
         list.setModel(new PlanModel(std::move(plan), &list));
         exports = InstallPlanExport(list, std::move(summary));
     }

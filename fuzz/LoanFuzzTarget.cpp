@@ -281,28 +281,40 @@ void CheckPlan(const Schedule& plan, bool paidOff)
         Fail("plan does not end paid off", FormatReal(plan.back().remainingDebt, 2));
 }
 
-// A year per twelve months, the last one partial; every sum present while
-// the figures are of a size a bank deals in.
+// Calendar years from a first rate in July, the first and last partial;
+// every sum present while the figures are of a size a bank deals in, every
+// year adding up, and the totals those of the first and last month.
 void CheckYearlySums(const Schedule& plan)
 {
-    const std::vector<YearSums> years = SumPerYear(plan);
-    if (years.size() != (plan.size() + 11) / 12)
-        Fail("yearly sums", std::to_string(years.size()) + " years");
+    const PlanSums sums = SumPerCalendarYear(plan.size(), CalendarMonth{2027, 7},
+                                             [&plan](std::size_t index) { return plan[index]; });
+    const std::size_t expectedYears = plan.empty() ? 0 : (plan.size() + 6 + 11) / 12;
+    if (sums.years.size() != expectedYears)
+        Fail("yearly sums", std::to_string(sums.years.size()) + " years");
     const bool bankSized = plan.empty() || plan.front().debtAtStart < 1e12f;
-    for (const YearSums& year : years) {
+    for (const YearSums& year : sums.years) {
         const auto last = static_cast<std::size_t>(year.lastMonth);
         if (last == 0 || last > plan.size() || year.remainingDebt != plan[last - 1].remainingDebt)
             Fail("year's last month", std::to_string(year.year));
-        for (const Cents& sum : {year.payment, year.principal, year.interest}) {
+        for (const Cents& sum : {year.sums.payment, year.sums.principal, year.sums.interest}) {
             if (sum)
                 CheckGermanText(CentsText(*sum));
             else if (bankSized)
                 Fail("year without a sum", std::to_string(year.year));
         }
+        if (year.sums.payment && *year.sums.payment != *year.sums.principal + *year.sums.interest)
+            Fail("year does not add up", std::to_string(year.year));
     }
-    const PlanTotals totals = SumOfYears(years);
-    if (bankSized && !(totals.payment && totals.principal && totals.interest))
-        Fail("plan without totals", std::to_string(years.size()) + " years");
+    for (const ScheduleEntry& month : plan) {
+        const std::string listed = FormatReal(month.interestToDate, 2);
+        const Cents cents = CentsAsShown(month.interestToDate);
+        // 9e16 euros are well within 64 bits of cents.
+        if (cents ? CentsText(*cents) != listed
+                  : std::isfinite(month.interestToDate) && std::fabs(month.interestToDate) < 9e16f)
+            Fail("cents differ from the listed figure", listed);
+    }
+    if (bankSized && !(sums.totals.payment && sums.totals.principal && sums.totals.interest))
+        Fail("plan without totals", std::to_string(sums.years.size()) + " years");
 }
 
 } // namespace

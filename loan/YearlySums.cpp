@@ -1,40 +1,28 @@
 #include "loan/YearlySums.h"
 
-#include "loan/NumberText.h"
-
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tilgomat {
 
 namespace {
 
-constexpr std::int32_t monthsPerYear = 12;
 constexpr std::int64_t largestCents = std::numeric_limits<std::int64_t>::max();
+// 2^63, the first magnitude beyond the 64-bit range.
+constexpr double beyondCents = 9223372036854775808.0;
 
 } // namespace
 
 Cents CentsAsShown(float amount)
 {
-    // The digits of the text itself, so no rounding can differ from the list.
-    const std::string text = FormatReal(amount, 2);
-    const bool negative = !text.empty() && text.front() == '-';
-    std::int64_t cents = 0;
-    bool anyDigit = false;
-    for (std::size_t at = negative ? 1 : 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '.')
-            continue;
-        if (c < '0' || c > '9')
-            return std::nullopt;   // inf, nan
-        const int digit = c - '0';
-        if (cents > (largestCents - digit) / 10)
-            return std::nullopt;
-        cents = cents * 10 + digit;
-        anyDigit = true;
-    }
-    if (!anyDigit)
-        return std::nullopt;
-    return negative ? -cents : cents;
+    // A float has 24 significant bits and 100 takes 7, so the product is
+    // exact in a double; rounding it to the nearest whole number, ties to
+    // even, is what printf does with the exact value behind "%.2f".
+    const double cents = std::nearbyint(static_cast<double>(amount) * 100.0);
+    if (!(std::fabs(cents) < beyondCents))
+        return std::nullopt;   // inf, nan, or beyond 64 bits
+    return static_cast<std::int64_t>(cents);
 }
 
 Cents AddCents(Cents sum, Cents addend)
@@ -46,6 +34,13 @@ Cents AddCents(Cents sum, Cents addend)
         || (*addend < 0 && *sum < -largestCents - *addend))
         return std::nullopt;
     return *sum + *addend;
+}
+
+Cents SubtractCents(Cents minuend, Cents subtrahend)
+{
+    if (!subtrahend || *subtrahend < -largestCents)
+        return std::nullopt;
+    return AddCents(minuend, -*subtrahend);
 }
 
 std::string CentsText(std::int64_t cents)
@@ -61,35 +56,35 @@ std::string CentsText(std::int64_t cents)
     return negative ? '-' + text : text;
 }
 
-std::vector<YearSums> SumPerYear(const Schedule& plan)
+PlanSums SumPerCalendarYear(std::size_t monthCount, CalendarMonth firstRate, const MonthAt& monthAt)
 {
-    std::vector<YearSums> years;
-    years.reserve(plan.size() / monthsPerYear + 1);
-    for (std::size_t index = 0; index < plan.size(); ++index) {
-        const ScheduleEntry& month = plan[index];
-        const auto monthNumber = static_cast<std::int32_t>(index + 1);
-        if (index % monthsPerYear == 0)
-            years.push_back(YearSums{static_cast<std::int32_t>(years.size() + 1), monthNumber, 0, 0,
-                                     0, 0.0f});
-        YearSums& year = years.back();
-        year.lastMonth = monthNumber;
-        year.payment = AddCents(year.payment, CentsAsShown(month.payment));
-        year.principal = AddCents(year.principal, CentsAsShown(month.principal));
-        year.interest = AddCents(year.interest, CentsAsShown(month.interest));
-        year.remainingDebt = month.remainingDebt;
+    PlanSums plan;
+    if (monthCount == 0)
+        return plan;
+    plan.years.reserve(monthCount / 12 + 2);
+    const Cents credit = CentsAsShown(monthAt(0).debtAtStart);
+    Cents debtBefore = credit;
+    Cents interestBefore = 0;
+    for (std::size_t first = 0; first < monthCount;) {
+        const CalendarMonth opening = MonthsLater(firstRate, static_cast<std::int64_t>(first));
+        const auto leftInYear = static_cast<std::size_t>(13 - opening.month);
+        const std::size_t last = std::min(first + leftInYear, monthCount) - 1;
+        const ScheduleEntry closing = monthAt(last);
+        const Cents debtAfter = CentsAsShown(closing.remainingDebt);
+        const Cents interestAfter = CentsAsShown(closing.interestToDate);
+        const Cents principal = SubtractCents(debtBefore, debtAfter);
+        const Cents interest = SubtractCents(interestAfter, interestBefore);
+        plan.years.push_back(YearSums{opening.year, static_cast<std::int32_t>(first + 1),
+                                      static_cast<std::int32_t>(last + 1),
+                                      Sums{AddCents(principal, interest), principal, interest},
+                                      closing.remainingDebt});
+        debtBefore = debtAfter;
+        interestBefore = interestAfter;
+        first = last + 1;
     }
-    return years;
-}
-
-PlanTotals SumOfYears(const std::vector<YearSums>& years)
-{
-    PlanTotals totals;
-    for (const YearSums& year : years) {
-        totals.payment = AddCents(totals.payment, year.payment);
-        totals.principal = AddCents(totals.principal, year.principal);
-        totals.interest = AddCents(totals.interest, year.interest);
-    }
-    return totals;
+    const Cents principal = SubtractCents(credit, debtBefore);
+    plan.totals = Sums{AddCents(principal, interestBefore), principal, interestBefore};
+    return plan;
 }
 
 } // namespace tilgomat

@@ -1,11 +1,17 @@
 #pragma once
-// The plan summed up per year, as people compare it with their bank's
-// yearly statement and enter it in their tax return. The sums are formed in
-// whole cents from each figure exactly as the list shows it, so they agree
-// with a spreadsheet that adds up the listed rows.
+// The plan summed up per calendar year, as people compare it with their
+// bank's yearly statement and enter it in their tax return. The sums are
+// whole cents taken from the figures as the list shows them: a year's
+// Tilgung is how far the listed Restschuld fell over the year, its Zins how
+// far the listed "Zins Ges." rose, and its Zahlung the two together. So
+// every year adds up, the years add up to the totals, and the totals agree
+// with the list's first and last month.
+#include "loan/CalendarMonth.h"
 #include "loan/Schedule.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,34 +23,44 @@ namespace tilgomat {
 // absurd credits reach.
 using Cents = std::optional<std::int64_t>;
 
-// The cents that FormatReal(amount, 2) shows.
+// The cents that FormatReal(amount, 2) shows, rounded as it rounds.
 Cents CentsAsShown(float amount);
 
-// None when either is none or the sum does not fit.
+// None when either is none or the result does not fit.
 Cents AddCents(Cents sum, Cents addend);
+Cents SubtractCents(Cents minuend, Cents subtrahend);
 
 // The cents as FormatReal writes an amount: "-12345.67".
 std::string CentsText(std::int64_t cents);
 
-struct YearSums {
-    std::int32_t year;        // 1 for months 1 to 12
-    std::int32_t lastMonth;   // counted from 1; the last year may end before its twelfth month
-    Cents payment;
-    Cents principal;
-    Cents interest;
-    float remainingDebt;      // after the year's last month
-};
-
-// One entry per started year of the plan, year 1 first.
-std::vector<YearSums> SumPerYear(const Schedule& plan);
-
-// The years' payments, principal and interest added up.
-struct PlanTotals {
-    Cents payment = 0;
+struct Sums {
+    Cents payment = 0;     // principal plus interest
     Cents principal = 0;
     Cents interest = 0;
 };
 
-PlanTotals SumOfYears(const std::vector<YearSums>& years);
+struct YearSums {
+    std::int32_t year;         // of the calendar: 2027
+    std::int32_t firstMonth;   // the plan's months in that year, counted from 1
+    std::int32_t lastMonth;
+    Sums sums;
+    float remainingDebt;       // as listed after the year's last month
+
+    std::int32_t MonthCount() const { return lastMonth - firstMonth + 1; }
+};
+
+struct PlanSums {
+    std::vector<YearSums> years;   // the first year first; the first and last may be partial
+    Sums totals;   // principal: the credit less the last Restschuld; interest: the last "Zins Ges."
+};
+
+// The month of the plan at an index, 0 for the first.
+using MonthAt = std::function<ScheduleEntry(std::size_t index)>;
+
+// The sums of a plan of monthCount months whose first rate falls due in
+// firstRate. monthAt is asked only for the first month and each year's
+// last, so a plan of tens of thousands of months costs a few thousand
+// look-ups.
+PlanSums SumPerCalendarYear(std::size_t monthCount, CalendarMonth firstRate, const MonthAt& monthAt);
 
 } // namespace tilgomat

@@ -11,6 +11,11 @@ PlanCell CellAt(const QAbstractItemModel& plan, int row, int column)
     return plan.index(row, column).data(PlanCellRole).value<PlanCell>();
 }
 
+ScheduleEntry MonthInRow(const QAbstractItemModel& plan, int row)
+{
+    return plan.index(row, 0).data(PlanMonthRole).value<ScheduleEntry>();
+}
+
 std::string PlainText(const PlanCell& cell)
 {
     return cell.isAmount ? FormatReal(static_cast<float>(cell.value), 2)

@@ -2,6 +2,9 @@
 // What a model of the plan gives besides its display text: under
 // PlanCellRole, each cell's value as a number and whether it is an amount.
 // Every export formats from these numbers, never from the display text.
+// Under PlanMonthRole, any cell of a row gives that row's whole month.
+#include "loan/Schedule.h"
+
 #include <QMetaType>
 #include <QString>
 #include <Qt>
@@ -13,6 +16,7 @@ class QAbstractItemModel;
 namespace tilgomat {
 
 inline constexpr int PlanCellRole = Qt::UserRole + 1;
+inline constexpr int PlanMonthRole = Qt::UserRole + 2;
 
 struct PlanCell {
     double value = 0;       // an amount is a 32-bit float, widened exactly
@@ -20,6 +24,9 @@ struct PlanCell {
 };
 
 PlanCell CellAt(const QAbstractItemModel& plan, int row, int column);
+
+// The month listed in a row, counted from 0.
+ScheduleEntry MonthInRow(const QAbstractItemModel& plan, int row);
 
 // As the list shows the value: "65000.00", "1".
 std::string PlainText(const PlanCell& cell);
@@ -33,3 +40,4 @@ QString ColumnTitle(const QAbstractItemModel& plan, int column);
 } // namespace tilgomat
 
 Q_DECLARE_METATYPE(tilgomat::PlanCell)
+Q_DECLARE_METATYPE(tilgomat::ScheduleEntry)

@@ -3,6 +3,7 @@
 #include "loan/NumberText.h"
 #include "loan/ResultTexts.h"
 #include "planexport/PlanCell.h"
+#include "planexport/YearOverview.h"
 
 #include <QAbstractItemModel>
 #include <QFont>
@@ -12,7 +13,6 @@
 #include <QPen>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -25,13 +25,11 @@ namespace {
 constexpr double bodyPoints = 9;
 constexpr double headingPoints = 10.5;
 constexpr double titlePoints = 12;
-// The heading of the yearly overview, its column titles and first year.
+// A gap, the heading of the yearly overview, its column titles and first year.
 constexpr std::size_t yearsStart = 4;
 constexpr std::size_t fewestLinesPerPage = yearsStart + 1;
-
-const std::array<QString, 5> yearTitles{QStringLiteral("Jahr"), QStringLiteral("Zahlung"),
-                                        QStringLiteral("Tilgung"), QStringLiteral("Zins"),
-                                        QStringLiteral("Restschuld")};
+// The month table's column of due months stands after the month number.
+constexpr int dueMonthColumn = 1;
 
 QFont PrintFont(double points, bool bold)
 {
@@ -67,6 +65,11 @@ QString YearsText(std::int32_t years, GrammaticalCase grammaticalCase)
     return QString::fromStdString(CountInWords(years, TimeUnit::Year, grammaticalCase));
 }
 
+QString MonthDue(const PlanSummary& summary, std::int64_t month)
+{
+    return QString::fromStdString(MonthText(summary.DueMonth(month)));
+}
+
 QStringList HeaderItems(const PlanSummary& summary, QDate date)
 {
     const LoanParameters& inputs = summary.inputs;
@@ -74,34 +77,60 @@ QStringList HeaderItems(const PlanSummary& summary, QDate date)
             QStringLiteral("Rate: ") + AmountText(inputs.yearlyPayment) + QStringLiteral(" €/Jahr"),
             QStringLiteral("Nominal Zins: ") + AmountText(inputs.interestPercent) + QStringLiteral(" %"),
             QStringLiteral("Zinsfestschreibung: ") + YearsText(inputs.fixedYears, GrammaticalCase::Nominative),
+            QStringLiteral("Erste Rate: ") + QString::fromStdString(MonthText(summary.firstRate)),
             QStringLiteral("Stand: ") + date.toString(u"dd.MM.yyyy")};
 }
 
-QString FixedInterestEndText(const PlanSummary& summary, const YearSums& year)
+// Under the month with which the fixed interest ends.
+QString FixedInterestEndText(const QAbstractItemModel& plan, const PlanSummary& summary)
 {
+    const std::int32_t month = summary.FixedInterestEndMonth();
     return QStringLiteral("Ende der Zinsfestschreibung nach ")
-        + YearsText(summary.inputs.fixedYears, GrammaticalCase::Dative) + QStringLiteral(": Restschuld ")
-        + AmountText(year.remainingDebt) + QStringLiteral(" €");
+        + YearsText(summary.inputs.fixedYears, GrammaticalCase::Dative) + QStringLiteral(" (")
+        + MonthDue(summary, month) + QStringLiteral("): Restschuld ")
+        + AmountText(MonthInRow(plan, month - 1).remainingDebt) + QStringLiteral(" €");
 }
 
-QStringList YearCells(const YearSums& year)
+QStringList OverviewTexts(const OverviewRow& cells)
 {
-    return {QString::number(year.year), SumText(year.payment), SumText(year.principal),
-            SumText(year.interest), AmountText(year.remainingDebt)};
+    QStringList texts;
+    for (const OverviewCell& cell : cells) {
+        switch (cell.kind) {
+        case OverviewCell::Kind::Count:
+            texts << QString::number(cell.count);
+            break;
+        case OverviewCell::Kind::Sum:
+            texts << SumText(cell.sum);
+            break;
+        case OverviewCell::Kind::Amount:
+            texts << AmountText(cell.amount);
+            break;
+        case OverviewCell::Kind::Label:
+            texts << QString::fromUtf8(cell.label);
+            break;
+        case OverviewCell::Kind::Empty:
+            texts << QString();
+            break;
+        }
+    }
+    return texts;
 }
 
-QStringList TotalCells(const PlanSummary& summary)
+QStringList OverviewTitles()
 {
-    const PlanTotals totals = SumOfYears(summary.years);
-    return {QStringLiteral("Summe"), SumText(totals.payment), SumText(totals.principal),
-            SumText(totals.interest), QString()};
+    QStringList titles;
+    for (const OverviewColumn& column : overviewColumns)
+        titles << QString::fromUtf8(column.title);
+    return titles;
 }
 
-QStringList MonthCells(const QAbstractItemModel& plan, int row)
+// The list's columns with the due month after the month number.
+QStringList MonthCells(const QAbstractItemModel& plan, const PlanSummary& summary, int row)
 {
     QStringList cells;
     for (int column = 0; column < plan.columnCount(); ++column)
         cells << CellText(CellAt(plan, row, column));
+    cells.insert(dueMonthColumn, MonthDue(summary, row + 1));
     return cells;
 }
 
@@ -110,6 +139,7 @@ QStringList MonthTitles(const QAbstractItemModel& plan)
     QStringList titles;
     for (int column = 0; column < plan.columnCount(); ++column)
         titles << ColumnTitle(plan, column);
+    titles.insert(dueMonthColumn, QStringLiteral("Fällig"));
     return titles;
 }
 
@@ -123,36 +153,38 @@ struct Line {
 
 using Page = std::vector<Line>;
 
-// Each page starts with the column titles of the table it continues; the
-// line at the end of the fixed interest stays with its month, and the
+// Each page starts with the titles of the table it continues: the column
+// titles of the months, or the yearly overview's heading and column titles.
+// The line at the end of the fixed interest stays with its month, and the
 // yearly overview starts on a page with room for its first year.
-std::vector<Page> Paginate(int months, const PlanSummary& summary, std::size_t linesPerPage)
+std::vector<Page> Paginate(int months, std::int32_t fixedInterestEndMonth, std::size_t yearCount,
+                           std::size_t linesPerPage)
 {
-    std::vector<Page> pages{Page{{LineKind::MonthTitles, 0}}};
-    const auto add = [&](Line line, LineKind titles, std::size_t keepTogether) {
+    const Page monthsHead{{LineKind::MonthTitles, 0}};
+    const Page yearsHead{{LineKind::YearsHeading, 0}, {LineKind::YearTitles, 0}};
+    std::vector<Page> pages{monthsHead};
+    const auto add = [&](Line line, const Page& head, std::size_t keepTogether) {
         if (pages.back().size() + keepTogether > linesPerPage)
-            pages.push_back(Page{{titles, 0}});
+            pages.push_back(head);
         pages.back().push_back(line);
     };
-    const int endMonth = summary.FixedInterestEndMonth();
-    const auto endYear = static_cast<std::size_t>((endMonth - 1) / 12);
     for (int row = 0; row < months; ++row) {
-        const bool endsFixedInterest = row + 1 == endMonth && endYear < summary.years.size();
-        add({LineKind::Month, row}, LineKind::MonthTitles, endsFixedInterest ? 2 : 1);
+        const bool endsFixedInterest = row + 1 == fixedInterestEndMonth;
+        add({LineKind::Month, row}, monthsHead, endsFixedInterest ? 2 : 1);
         if (endsFixedInterest)
-            add({LineKind::FixedInterestEnd, static_cast<int>(endYear)}, LineKind::MonthTitles, 1);
+            add({LineKind::FixedInterestEnd, row}, monthsHead, 1);
     }
-    if (summary.years.empty())
+    if (yearCount == 0)
         return pages;
     if (pages.back().size() + yearsStart > linesPerPage)
-        pages.emplace_back();
-    else
+        pages.push_back(yearsHead);
+    else {
         pages.back().push_back({LineKind::Gap, 0});
-    pages.back().push_back({LineKind::YearsHeading, 0});
-    pages.back().push_back({LineKind::YearTitles, 0});
-    for (std::size_t year = 0; year < summary.years.size(); ++year)
-        add({LineKind::Year, static_cast<int>(year)}, LineKind::YearTitles, 1);
-    add({LineKind::Totals, 0}, LineKind::YearTitles, 1);
+        pages.back().insert(pages.back().end(), yearsHead.begin(), yearsHead.end());
+    }
+    for (std::size_t year = 0; year < yearCount; ++year)
+        add({LineKind::Year, static_cast<int>(year)}, yearsHead, 1);
+    add({LineKind::Totals, 0}, yearsHead, 1);
     return pages;
 }
 
@@ -233,7 +265,7 @@ struct TableColumns {
 
 // Figures of equal length and sign are equally wide in the print face,
 // whose digits share one width: one text of each kind is measured.
-std::vector<QStringList> WidestMonthTexts(const QAbstractItemModel& plan)
+std::vector<QStringList> WidestMonthTexts(const QAbstractItemModel& plan, const PlanSummary& summary)
 {
     std::vector<QStringList> widest;
     for (int column = 0; column < plan.columnCount(); ++column) {
@@ -248,19 +280,21 @@ std::vector<QStringList> WidestMonthTexts(const QAbstractItemModel& plan)
             texts << CellText(kind.second);
         widest.push_back(texts);
     }
+    // The last month's year has the most digits.
+    widest.insert(widest.begin() + dueMonthColumn, QStringList{MonthDue(summary, plan.rowCount())});
     return widest;
 }
 
-std::vector<QStringList> YearTexts(const PlanSummary& summary)
+std::vector<QStringList> YearTexts(const PlanSums& sums)
 {
-    std::vector<QStringList> texts(yearTitles.size());
+    std::vector<QStringList> texts(overviewColumns.size());
     const auto addRow = [&texts](const QStringList& cells) {
         for (std::size_t column = 0; column < texts.size(); ++column)
             texts[column] << cells[static_cast<qsizetype>(column)];
     };
-    for (const YearSums& year : summary.years)
-        addRow(YearCells(year));
-    addRow(TotalCells(summary));
+    for (const YearSums& year : sums.years)
+        addRow(OverviewTexts(YearCells(year)));
+    addRow(OverviewTexts(TotalCells(sums.totals)));
     return texts;
 }
 
@@ -271,13 +305,18 @@ public:
         : painter(painter),
           plan(plan),
           summary(summary),
+          sums(ListedYearlySums(plan, summary)),
           frame(device, summary, date),
-          months(device, frame, MonthTitles(plan), WidestMonthTexts(plan)),
-          years(device, frame, QStringList(yearTitles.begin(), yearTitles.end()), YearTexts(summary))
+          months(device, frame, MonthTitles(plan), WidestMonthTexts(plan, summary)),
+          years(device, frame, OverviewTitles(), YearTexts(sums))
     {
     }
 
-    const PageFrame& Frame() const { return frame; }
+    std::vector<Page> Pages() const
+    {
+        return Paginate(plan.rowCount(), summary.FixedInterestEndMonth(), sums.years.size(),
+                        frame.linesPerPage);
+    }
 
     void Paint(const Page& page, int pageNumber, int pageCount)
     {
@@ -317,13 +356,13 @@ private:
             Rule(top + frame.rowHeight);
             break;
         case LineKind::Month:
-            PaintCells(months, months.body, top, MonthCells(plan, line.index));
+            PaintCells(months, months.body, top, MonthCells(plan, summary, line.index));
             break;
         case LineKind::FixedInterestEnd:
             Rule(top);
             painter.setFont(months.bold);
             painter.drawText(slot, Qt::AlignLeft | Qt::AlignVCenter,
-                             FixedInterestEndText(summary, summary.years[static_cast<std::size_t>(line.index)]));
+                             FixedInterestEndText(plan, summary));
             break;
         case LineKind::Gap:
             break;
@@ -332,18 +371,18 @@ private:
             painter.drawText(slot, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Jahresübersicht"));
             break;
         case LineKind::YearTitles:
-            PaintCells(years, years.bold, top, QStringList(yearTitles.begin(), yearTitles.end()));
+            PaintCells(years, years.bold, top, OverviewTitles());
             Rule(top + frame.rowHeight);
             break;
         case LineKind::Year: {
-            const YearSums& year = summary.years[static_cast<std::size_t>(line.index)];
-            PaintCells(years, summary.EndsFixedInterest(year) ? years.bold : years.body, top,
-                       YearCells(year));
+            const YearSums& year = sums.years[static_cast<std::size_t>(line.index)];
+            PaintCells(years, HoldsFixedInterestEnd(year, summary) ? years.bold : years.body, top,
+                       OverviewTexts(YearCells(year)));
             break;
         }
         case LineKind::Totals:
             Rule(top);
-            PaintCells(years, years.bold, top, TotalCells(summary));
+            PaintCells(years, years.bold, top, OverviewTexts(TotalCells(sums.totals)));
             break;
         }
     }
@@ -351,6 +390,7 @@ private:
     QPainter& painter;
     const QAbstractItemModel& plan;
     const PlanSummary& summary;
+    const PlanSums sums;
     const PageFrame frame;
     const TableColumns months;
     const TableColumns years;
@@ -384,7 +424,9 @@ int PlanPageCount(QPagedPaintDevice& device, const QAbstractItemModel& plan,
                   const PlanSummary& summary)
 {
     const PageFrame frame(device, summary, QDate::currentDate());
-    return static_cast<int>(Paginate(plan.rowCount(), summary, frame.linesPerPage).size());
+    return static_cast<int>(Paginate(plan.rowCount(), summary.FixedInterestEndMonth(),
+                                     ListedYearlySums(plan, summary).years.size(), frame.linesPerPage)
+                                .size());
 }
 
 PrintEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,
@@ -393,7 +435,7 @@ PrintEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,
 {
     QPainter painter;
     PagePainter pagePainter(painter, device, plan, summary, date);
-    const std::vector<Page> pages = Paginate(plan.rowCount(), summary, pagePainter.Frame().linesPerPage);
+    const std::vector<Page> pages = pagePainter.Pages();
     const int pageCount = static_cast<int>(pages.size());
     const std::vector<int> printed = PrintedPages(pageCount, choice);
     if (printed.empty())

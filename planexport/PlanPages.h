@@ -1,11 +1,13 @@
 #pragma once
 // The plan on paper or in a PDF, as a German document whatever the desktop's
 // locale: amounts as "65.000,00". Every page carries the title, "Seite N von
-// M" and the inputs the plan was computed from, with the date, so any single
-// page can be read on its own. The months follow with their column titles
-// on every page, a rule and the remaining debt where the fixed interest
-// ends, then the sums per year under "Jahresübersicht". Columns are as wide
-// as the widest figure; a plan too wide for the paper is set smaller.
+// M" and the inputs the plan was computed from, with the first rate's month
+// and the date, so any single page can be read on its own. The months follow
+// with the month each falls due and their column titles on every page, a
+// rule and the remaining debt where the fixed interest ends, then the sums
+// per calendar year under "Jahresübersicht", whose heading and column titles
+// open every page it continues on. Columns are as wide as the widest figure;
+// a plan too wide for the paper is set smaller.
 #include "planexport/PlanSummary.h"
 
 #include <QDate>

@@ -1,26 +1,23 @@
 #pragma once
 // What a document of the plan tells besides the months: the inputs the plan
-// was computed from and its sums per year.
+// was computed from and the month in which its first rate falls due.
 #include "loan/CalendarMonth.h"
 #include "loan/LoanParameters.h"
-#include "loan/YearlySums.h"
 
-#include <vector>
+#include <cstdint>
 
 namespace tilgomat {
 
 struct PlanSummary {
     LoanParameters inputs;
     CalendarMonth firstRate;   // the month in which the first rate falls due
-    std::vector<YearSums> years;
 
-    // The month with which the fixed interest ends, and the year that ends
-    // with it; a plan paid off earlier has neither.
-    int FixedInterestEndMonth() const { return inputs.fixedYears * 12; }
-    bool EndsFixedInterest(const YearSums& year) const
-    {
-        return year.lastMonth == FixedInterestEndMonth();
-    }
+    // The month, counted from 1, with which the fixed interest ends; a plan
+    // paid off earlier does not reach it.
+    std::int32_t FixedInterestEndMonth() const { return inputs.fixedYears * 12; }
+
+    // When the month numbered `month` (counted from 1) falls due.
+    CalendarMonth DueMonth(std::int64_t month) const { return MonthsLater(firstRate, month - 1); }
 };
 
 // Shown for a sum that has no figure in whole cents (see Cents).

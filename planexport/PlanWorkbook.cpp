@@ -2,6 +2,7 @@
 
 #include "loan/NumberText.h"
 #include "planexport/PlanCell.h"
+#include "planexport/YearOverview.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -10,8 +11,8 @@
 
 #include <xlsxwriter.h>
 
-#include <array>
 #include <clocale>
+#include <cstdint>
 #include <locale.h>
 #include <cmath>
 #include <string>
@@ -23,10 +24,26 @@ namespace {
 constexpr double wholeEurosFrom = 16777216.0;   // 2^24: every float from here on is a whole number
 
 const char* const euroFormat = "#,##0.00 \"€\"";
+const char* const monthFormat = "mm.yyyy";
 
 // The sheets' rows, counted from 0.
-constexpr lxw_row_t titleRow = 7;
+constexpr lxw_row_t titleRow = 8;
 constexpr lxw_row_t firstMonthRow = titleRow + 1;
+// The month sheet's column of due months stands after the month number;
+// the list's other columns follow it.
+constexpr lxw_col_t dueMonthColumn = 1;
+
+lxw_col_t SheetColumn(int listColumn)
+{
+    return static_cast<lxw_col_t>(listColumn < static_cast<int>(dueMonthColumn) ? listColumn
+                                                                                 : listColumn + 1);
+}
+
+// A month as a date on its first day, shown as "07.2027".
+lxw_datetime FirstDayOf(CalendarMonth month)
+{
+    return lxw_datetime{month.year, month.month, 1, 0, 0, 0};
+}
 
 class WorkbookWriter {
 public:
@@ -43,6 +60,8 @@ public:
         euros = AddFormat(euroFormat, false, false, false);
         eurosRuled = AddFormat(euroFormat, false, true, false);
         monthRuled = AddFormat(nullptr, false, true, false);
+        dueMonth = AddFormat(monthFormat, false, false, false);
+        dueMonthRuled = AddFormat(monthFormat, false, true, false);
         boldEuros = AddFormat(euroFormat, true, false, false);
         totalTitle = AddFormat(nullptr, true, false, true);
         totalEuros = AddFormat(euroFormat, true, false, true);
@@ -66,7 +85,7 @@ public:
         properties.title = const_cast<char*>("Tilgungsplan");
         Check(workbook_set_properties(workbook, &properties));
         WriteMonths(plan, summary, date);
-        WriteYears(summary);
+        WriteYears(plan, summary);
         const lxw_error closed = workbook_close(workbook);
         workbook = nullptr;
         return ok && closed == LXW_NO_ERROR;
@@ -126,6 +145,17 @@ private:
             Text(sheet, row, column, QString::fromUtf16(sumTooLargeText), format);
     }
 
+    // On paper: A4, the column titles on every page, every column on one
+    // page's width, and the pages numbered.
+    void SetUpPrinting(lxw_worksheet* sheet, lxw_row_t titles)
+    {
+        constexpr std::uint8_t a4 = 9;
+        worksheet_set_paper(sheet, a4);
+        Check(worksheet_repeat_rows(sheet, titles, titles));
+        worksheet_fit_to_pages(sheet, 1, 0);
+        Check(worksheet_set_footer(sheet, "&CSeite &P von &N"));
+    }
+
     void WriteInputs(lxw_worksheet* sheet, const PlanSummary& summary, QDate date)
     {
         const LoanParameters& inputs = summary.inputs;
@@ -139,65 +169,94 @@ private:
         Text(sheet, 4, 0, QStringLiteral("Zinsfestschreibung:"));
         Number(sheet, 4, 2, inputs.fixedYears,
                AddFormat(inputs.fixedYears == 1 ? "0 \"Jahr\"" : "0 \"Jahre\"", false, false, false));
-        Text(sheet, 5, 0, QStringLiteral("Stand:"));
+        Text(sheet, 5, 0, QStringLiteral("Erste Rate:"));
+        lxw_datetime firstRate = FirstDayOf(summary.firstRate);
+        Check(worksheet_write_datetime(sheet, 5, 2, &firstRate, dueMonth));
+        Text(sheet, 6, 0, QStringLiteral("Stand:"));
         lxw_datetime day{date.year(), date.month(), date.day(), 0, 0, 0};
-        Check(worksheet_write_datetime(sheet, 5, 2, &day,
+        Check(worksheet_write_datetime(sheet, 6, 2, &day,
                                        AddFormat("dd.mm.yyyy", false, false, false)));
     }
 
     void WriteMonths(const QAbstractItemModel& plan, const PlanSummary& summary, QDate date)
     {
         lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Tilgungsplan");
-        const auto columns = static_cast<lxw_col_t>(plan.columnCount());
+        const int columns = plan.columnCount();
+        const lxw_col_t lastColumn = SheetColumn(columns - 1);
         Check(worksheet_set_column(sheet, 0, 0, 8, nullptr));
-        if (columns > 1)
-            Check(worksheet_set_column(sheet, 1, static_cast<lxw_col_t>(columns - 1), 16, nullptr));
+        Check(worksheet_set_column(sheet, dueMonthColumn, dueMonthColumn, 10, nullptr));
+        if (lastColumn > dueMonthColumn)
+            Check(worksheet_set_column(sheet, dueMonthColumn + 1, lastColumn, 16, nullptr));
         WriteInputs(sheet, summary, date);
-        for (lxw_col_t column = 0; column < columns; ++column)
-            Text(sheet, titleRow, column, ColumnTitle(plan, column), bold);
+        for (int column = 0; column < columns; ++column)
+            Text(sheet, titleRow, SheetColumn(column), ColumnTitle(plan, column), bold);
+        Text(sheet, titleRow, dueMonthColumn, QStringLiteral("Fällig"), bold);
         worksheet_freeze_panes(sheet, firstMonthRow, 0);
+        SetUpPrinting(sheet, titleRow);
         for (int row = 0; row < plan.rowCount() && ok; ++row) {
             const bool ruled = row + 1 == summary.FixedInterestEndMonth();
             const lxw_row_t sheetRow = firstMonthRow + static_cast<lxw_row_t>(row);
-            for (lxw_col_t column = 0; column < columns; ++column) {
+            for (int column = 0; column < columns; ++column) {
                 const PlanCell cell = CellAt(plan, row, column);
                 if (cell.isAmount)
-                    Amount(sheet, sheetRow, column, static_cast<float>(cell.value),
+                    Amount(sheet, sheetRow, SheetColumn(column), static_cast<float>(cell.value),
                            ruled ? eurosRuled : euros);
                 else
-                    Number(sheet, sheetRow, column, cell.value, ruled ? monthRuled : nullptr);
+                    Number(sheet, sheetRow, SheetColumn(column), cell.value, ruled ? monthRuled : nullptr);
             }
+            lxw_datetime due = FirstDayOf(summary.DueMonth(row + 1));
+            Check(worksheet_write_datetime(sheet, sheetRow, dueMonthColumn, &due,
+                                           ruled ? dueMonthRuled : dueMonth));
         }
     }
 
-    void WriteYears(const PlanSummary& summary)
+    void WriteOverviewCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column,
+                           const OverviewCell& cell, lxw_format* countFormat, lxw_format* amountFormat)
+    {
+        switch (cell.kind) {
+        case OverviewCell::Kind::Count:
+            Number(sheet, row, column, static_cast<double>(cell.count), countFormat);
+            break;
+        case OverviewCell::Kind::Sum:
+            Sum(sheet, row, column, cell.sum, amountFormat);
+            break;
+        case OverviewCell::Kind::Amount:
+            Amount(sheet, row, column, cell.amount, amountFormat);
+            break;
+        case OverviewCell::Kind::Label:
+            Text(sheet, row, column, QString::fromUtf8(cell.label), countFormat);
+            break;
+        case OverviewCell::Kind::Empty:
+            Text(sheet, row, column, QString(), countFormat);
+            break;
+        }
+    }
+
+    void WriteYears(const QAbstractItemModel& plan, const PlanSummary& summary)
     {
         lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Jahresübersicht");
-        Check(worksheet_set_column(sheet, 0, 0, 8, nullptr));
-        Check(worksheet_set_column(sheet, 1, 4, 16, nullptr));
-        const std::array titles{"Jahr", "Zahlung", "Tilgung", "Zins", "Restschuld"};
-        for (std::size_t column = 0; column < titles.size(); ++column)
-            Text(sheet, 0, static_cast<lxw_col_t>(column), QString::fromUtf8(titles[column]), bold);
-        worksheet_freeze_panes(sheet, 1, 0);
-        lxw_row_t row = 1;
-        for (const YearSums& year : summary.years) {
-            const bool marked = summary.EndsFixedInterest(year);
-            lxw_format* amounts = marked ? boldEuros : euros;
-            Number(sheet, row, 0, year.year, marked ? bold : nullptr);
-            Sum(sheet, row, 1, year.payment, amounts);
-            Sum(sheet, row, 2, year.principal, amounts);
-            Sum(sheet, row, 3, year.interest, amounts);
-            Amount(sheet, row, 4, year.remainingDebt, amounts);
-            ++row;
+        for (std::size_t column = 0; column < overviewColumns.size(); ++column) {
+            const auto sheetColumn = static_cast<lxw_col_t>(column);
+            Check(worksheet_set_column(sheet, sheetColumn, sheetColumn, overviewColumns[column].sheetWidth,
+                                       nullptr));
+            Text(sheet, 0, sheetColumn, QString::fromUtf8(overviewColumns[column].title), bold);
         }
-        if (summary.years.empty())
-            return;
-        const PlanTotals totals = SumOfYears(summary.years);
-        Text(sheet, row, 0, QStringLiteral("Summe"), totalTitle);
-        Sum(sheet, row, 1, totals.payment, totalEuros);
-        Sum(sheet, row, 2, totals.principal, totalEuros);
-        Sum(sheet, row, 3, totals.interest, totalEuros);
-        Text(sheet, row, 4, QString(), totalEuros);
+        worksheet_freeze_panes(sheet, 1, 0);
+        SetUpPrinting(sheet, 0);
+        const PlanSums sums = ListedYearlySums(plan, summary);
+        lxw_row_t row = 1;
+        const auto writeRow = [&](const OverviewRow& cells, lxw_format* countFormat, lxw_format* amountFormat) {
+            for (std::size_t column = 0; column < cells.size(); ++column)
+                WriteOverviewCell(sheet, row, static_cast<lxw_col_t>(column), cells[column], countFormat,
+                                  amountFormat);
+            ++row;
+        };
+        for (const YearSums& year : sums.years) {
+            const bool marked = HoldsFixedInterestEnd(year, summary);
+            writeRow(YearCells(year), marked ? bold : nullptr, marked ? boldEuros : euros);
+        }
+        if (!sums.years.empty())
+            writeRow(TotalCells(sums.totals), totalTitle, totalEuros);
     }
 
     const QByteArray fileName;
@@ -208,6 +267,8 @@ private:
     lxw_format* euros = nullptr;
     lxw_format* eurosRuled = nullptr;
     lxw_format* monthRuled = nullptr;
+    lxw_format* dueMonth = nullptr;
+    lxw_format* dueMonthRuled = nullptr;
     lxw_format* boldEuros = nullptr;
     lxw_format* totalTitle = nullptr;
     lxw_format* totalEuros = nullptr;

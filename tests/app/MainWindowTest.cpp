@@ -437,11 +437,11 @@ private slots:
         QTest::newRow("start-up inputs")
             << "65000" << "6000" << 450 << 10
             << "Kredit: 65.000,00 € Rate: 6.000,00 €/Jahr Nominal Zins: 4,50 % Zinsfestschreibung: 10 Jahre"
-            << "Ende der Zinsfestschreibung nach 10 Jahren: Restschuld ";
+            << "Ende der Zinsfestschreibung nach 10 Jahren";
         QTest::newRow("one year") << "70000" << "6000.5" << 520 << 1
                                   << "Kredit: 70.000,00 € Rate: 6.000,50 €/Jahr Nominal Zins: 5,20 % "
                                      "Zinsfestschreibung: 1 Jahr"
-                                  << "Ende der Zinsfestschreibung nach 1 Jahr: Restschuld ";
+                                  << "Ende der Zinsfestschreibung nach 1 Jahr";
         QTest::newRow("typed text read as 12") << "12,5abc" << "1e3x" << 15 << 50
                                                << "Kredit: 12,00 € Rate: 1.000,00 €/Jahr Nominal Zins: "
                                                   "0,15 % Zinsfestschreibung: 50 Jahre"
@@ -470,10 +470,13 @@ private slots:
         const PdfText pdf = ReadPdf(fileName);
         QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
         const QStringList lines = pdf.pages.value(0).split('\n');
-        const qsizetype titles = lines.indexOf("Nr. Schuld Zahlung Tilgung Zins Zins Ges. Restschuld");
+        const qsizetype titles = lines.indexOf("Nr. Fällig Schuld Zahlung Tilgung Zins Zins Ges. Restschuld");
         QVERIFY2(titles > 1, qPrintable(pdf.pages.value(0).left(300)));
+        // Until the user chooses another, the first rate falls due next month.
+        const QDate firstRate = QDate::currentDate().addMonths(1);
         QCOMPARE(lines.mid(1, titles - 1).join(' '),
-                 header + " Stand: " + QDate::currentDate().toString("dd.MM.yyyy"));
+                 header + " Erste Rate: " + firstRate.toString("MM.yyyy")
+                     + " Stand: " + QDate::currentDate().toString("dd.MM.yyyy"));
         const QString all = pdf.pages.join('\n');
         if (fixedInterestEnd.isEmpty()) {
             QVERIFY(!all.contains("Ende der Zinsfestschreibung"));
@@ -482,7 +485,9 @@ private slots:
         const QString restschuld = fixture.Text("remainingDebt");
         const QString german
             = QLocale(QLocale::German, QLocale::Germany).toString(restschuld.toDouble(), 'f', 2);
-        QVERIFY2(all.contains("\n" + fixedInterestEnd + german + " €\n"), qPrintable(restschuld));
+        const QString endMonth = firstRate.addMonths(years * 12 - 1).toString("MM.yyyy");
+        QVERIFY2(all.contains("\n" + fixedInterestEnd + " (" + endMonth + "): Restschuld " + german + " €\n"),
+                 qPrintable(restschuld));
     }
 };
 

@@ -68,11 +68,11 @@ inline QList<PdfWord> FirstPageWords(const QString& fileName, QString& error)
     return words;
 }
 
-// The plan's months as they read in the text of a page: the month number
-// and six German amounts.
+// The plan's months as they read in the text of a page: the month number,
+// the month it falls due and six German amounts.
 inline int PlanRowsIn(const QString& pageText)
 {
-    static const QRegularExpression row(R"(^\d+( -?\d{1,3}(\.\d{3})*,\d\d){6}$)",
+    static const QRegularExpression row(R"(^\d+ \d\d\.\d{4}( -?\d{1,3}(\.\d{3})*,\d\d){6}$)",
                                         QRegularExpression::MultilineOption);
     int rows = 0;
     for (auto match = row.globalMatch(pageText); match.hasNext(); match.next())

@@ -82,7 +82,7 @@ struct PlanListFixture {
     PlanModel* model;   // owned by the list
     PlanExportMenu* menu = nullptr;
 
-    explicit PlanListFixture(const LoanInputs& inputs = startUpInputs)
+    explicit PlanListFixture(const LoanInputs& inputs = startUpInputs, int firstRateMonth = 1)
         : model(new PlanModel(PlanOf(inputs), list))
     {
         list->setModel(model);
@@ -90,7 +90,7 @@ struct PlanListFixture {
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->resize(473, 535);
         window->resize(473, 535);
-        menu = InstallPlanExport(*list, PlanSummary{ParseLoanInputs(inputs), CalendarMonth{2027, 1}, SumPerYear(PlanOf(inputs))});
+        menu = InstallPlanExport(*list, PlanSummary{ParseLoanInputs(inputs), CalendarMonth{2027, firstRateMonth}});
         window->show();
     }
 
@@ -140,36 +140,87 @@ qint64 ListedCents(const QAbstractItemModel& plan, int row, int column)
     return plan.index(row, column).data().toString().remove('.').toLongLong();
 }
 
-// The listed payment, principal and interest added up year by year, the
-// totals last, as a borrower checks a yearly statement; and each year's
-// last row.
-struct ListedYears {
-    std::vector<std::array<qint64, 3>> sums;
-    std::vector<int> lastRows;
-    std::array<qint64, 3> totals{};
-};
-
-ListedYears AddedUpPerYear(const QAbstractItemModel& plan)
-{
-    ListedYears years;
-    for (int first = 0; first < plan.rowCount(); first += 12) {
-        std::array<qint64, 3> sums{};
-        const int lastRow = std::min(first + 11, plan.rowCount() - 1);
-        for (int row = first; row <= lastRow; ++row) {
-            for (std::size_t sum = 0; sum < sums.size(); ++sum)
-                sums[sum] += ListedCents(plan, row, 2 + int(sum));
-        }
-        for (std::size_t sum = 0; sum < sums.size(); ++sum)
-            years.totals[sum] += sums[sum];
-        years.sums.push_back(sums);
-        years.lastRows.push_back(lastRow);
-    }
-    return years;
-}
-
 QString GermanAmount(qint64 cents)
 {
     return QLocale(QLocale::German, QLocale::Germany).toString(double(cents) / 100.0, 'f', 2);
+}
+
+// The yearly sums as a clerk forms them from the list, for a plan whose
+// first rate falls due in `firstRateMonth` of 2027: per calendar year how
+// far the listed Restschuld fell and the listed "Zins Ges." rose, and the
+// two together; the totals from the first and the last row.
+struct ListedYear {
+    int year;
+    int months;
+    int lastRow;
+    std::array<qint64, 3> sums;   // Zahlung, Tilgung, Zins
+};
+
+struct ListedYears {
+    std::vector<ListedYear> years;
+    std::array<qint64, 3> totals{};
+};
+
+ListedYears ListedPerCalendarYear(const QAbstractItemModel& plan, int firstRateMonth)
+{
+    ListedYears listed;
+    for (int row = 0; row < plan.rowCount(); ++row) {
+        const int year = 2027 + (firstRateMonth - 1 + row) / 12;
+        if (listed.years.empty() || listed.years.back().year != year)
+            listed.years.push_back({year, 0, row, {}});
+        ++listed.years.back().months;
+        listed.years.back().lastRow = row;
+    }
+    if (listed.years.empty())
+        return listed;
+    const qint64 credit = ListedCents(plan, 0, 1);
+    qint64 debtBefore = credit;
+    qint64 interestBefore = 0;
+    for (ListedYear& year : listed.years) {
+        const qint64 debtAfter = ListedCents(plan, year.lastRow, 6);
+        const qint64 interestAfter = ListedCents(plan, year.lastRow, 5);
+        year.sums = {debtBefore - debtAfter + interestAfter - interestBefore, debtBefore - debtAfter,
+                     interestAfter - interestBefore};
+        debtBefore = debtAfter;
+        interestBefore = interestAfter;
+    }
+    listed.totals = {credit - debtBefore + interestBefore, credit - debtBefore, interestBefore};
+    return listed;
+}
+
+// The overview's rows as the PDF's text shows them.
+QStringList OverviewLines(const QAbstractItemModel& plan, const ListedYears& listed)
+{
+    QStringList lines;
+    for (const ListedYear& year : listed.years) {
+        lines << QString("%1 %2 %3 %4 %5 %6").arg(year.year).arg(year.months)
+                     .arg(GermanAmount(year.sums[0]), GermanAmount(year.sums[1]), GermanAmount(year.sums[2]),
+                          GermanAmount(ListedCents(plan, year.lastRow, 6)));
+    }
+    lines << "Summe " + GermanAmount(listed.totals[0]) + " " + GermanAmount(listed.totals[1]) + " "
+            + GermanAmount(listed.totals[2]);
+    return lines;
+}
+
+const QString overviewHeading = "Jahresübersicht\nJahr Monate Zahlung Tilgung Zins Restschuld\n";
+
+// The overview's rows on each page, in order, after checking that every
+// page holding some starts with the overview's heading and column titles.
+QStringList OverviewRowsOnPages(const QStringList& pages)
+{
+    static const QRegularExpression overviewRow(R"(^(\d{4} \d{1,2}|Summe)( -?\d{1,3}(\.\d{3})*,\d\d){3}.*$)",
+                                                QRegularExpression::MultilineOption);
+    QStringList rows;
+    for (const QString& page : pages) {
+        const qsizetype heading = page.indexOf(overviewHeading);
+        for (auto match = overviewRow.globalMatch(page); match.hasNext();) {
+            const QRegularExpressionMatch row = match.next();
+            if (heading < 0 || row.capturedStart() < heading)
+                return {"overview row without its heading: " + row.captured()};
+            rows << row.captured();
+        }
+    }
+    return rows;
 }
 
 QString HtmlRow(const QStringList& cells, const QString& tag)
@@ -552,9 +603,9 @@ private slots:
         QCOMPARE(pdf.pages.size(), 4);
         QCOMPARE(PageNumbersIn(pdf), (QStringList{"1/4", "2/4", "3/4", "4/4"}));
         const QString header = "Kredit: 65.000,00 € Rate: 6.000,00 €/Jahr Nominal Zins: 4,50 % "
-                               "Zinsfestschreibung: 10 Jahre Stand: "
+                               "Zinsfestschreibung: 10 Jahre Erste Rate: 01.2027 Stand: "
             + QDate::currentDate().toString("dd.MM.yyyy");
-        const QString titles = "Nr. Schuld Zahlung Tilgung Zins Zins Ges. Restschuld";
+        const QString titles = "Nr. Fällig Schuld Zahlung Tilgung Zins Zins Ges. Restschuld";
         int rows = 0;
         for (const QString& text : pdf.pages) {
             QVERIFY2(text.startsWith("Tilgungsplan Seite "), qPrintable(text.left(100)));
@@ -566,28 +617,72 @@ private slots:
             rows += PlanRowsIn(text);
         }
         QCOMPARE(rows, startUpRows);
-        QVERIFY(pdf.pages.first().contains("\n1 65.000,00 500,00 256,25 243,75 243,75 64.743,75\n"));
+        QVERIFY(pdf.pages.first().contains("\n1 01.2027 65.000,00 500,00 256,25 243,75 243,75 64.743,75\n"));
         const QString all = pdf.pages.join('\n');
         QCOMPARE(all.count("Ende der Zinsfestschreibung"), 1);
-        QVERIFY2(all.contains("\n120 26.655,55 500,00 400,04 99,96 21.255,50 26.255,51\n"
-                              "Ende der Zinsfestschreibung nach 10 Jahren: Restschuld 26.255,51 €\n"),
+        QVERIFY2(all.contains("\n120 12.2036 26.655,55 500,00 400,04 99,96 21.255,50 26.255,51\n"
+                              "Ende der Zinsfestschreibung nach 10 Jahren (12.2036): Restschuld 26.255,51 €\n"),
                  qPrintable(all));
 
-        // The yearly overview: the listed months added up, year by year.
-        const QString& last = pdf.pages.last();
-        QVERIFY(last.contains("\n179 293,44 294,54 293,44 1,10 24.294,53 0,00\n"));
-        QStringList overview{"Jahresübersicht", "Jahr Zahlung Tilgung Zins Restschuld"};
-        const ListedYears listed = AddedUpPerYear(*plan.model);
-        for (std::size_t year = 0; year < listed.sums.size(); ++year) {
-            const auto& sums = listed.sums[year];
-            overview << QString("%1 %2 %3 %4 %5").arg(year + 1)
-                            .arg(GermanAmount(sums[0]), GermanAmount(sums[1]), GermanAmount(sums[2]),
-                                 GermanAmount(ListedCents(*plan.model, listed.lastRows[year], 6)));
+        // The yearly overview by calendar year, from the listed figures;
+        // its sums add up to the credit and the last "Zins Ges.".
+        QVERIFY(pdf.pages.last().contains("\n179 11.2041 293,44 294,54 293,44 1,10 24.294,53 0,00\n"));
+        const QStringList overview = OverviewLines(*plan.model, ListedPerCalendarYear(*plan.model, 1));
+        QCOMPARE(OverviewRowsOnPages(pdf.pages), overview);
+        QVERIFY2(pdf.pages.last().endsWith("\n" + overview.join('\n')), qPrintable(pdf.pages.last()));
+        QCOMPARE(overview[9], "2036 12 6.000,00 4.703,08 1.296,92 26.255,51");
+        QCOMPARE(overview.last(), "Summe 89.294,53 65.000,00 24.294,53");
+    }
+
+    // With the first rate in July the months are dated 07.2027 to 05.2042,
+    // the fixed interest ends with 06.2037, and the overview's calendar
+    // years run from 2027, with the plan's months 1 to 6, to 2042. An
+    // overview longer than a page repeats its heading and column titles.
+    void datesThePdfFromTheFirstRate_data()
+    {
+        QTest::addColumn<LoanInputs>("inputs");
+        QTest::addColumn<QString>("firstMonth");
+        QTest::addColumn<QString>("lastMonth");
+        QTest::newRow("start-up inputs") << startUpInputs << "\n1 07.2027 65.000,00 500,00 "
+                                         << "\n179 05.2042 293,44 ";
+        QTest::newRow("105 years: the overview on several pages")
+            << LoanInputs{"65000", "1000", 100, 10} << "\n1 07.2027 65.000,00 83,33 " << "\n1261 07.2132 ";
+    }
+
+    void datesThePdfFromTheFirstRate()
+    {
+        QFETCH(LoanInputs, inputs);
+        QFETCH(QString, firstMonth);
+        QFETCH(QString, lastMonth);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Tilgungsplan.pdf");
+        PlanListFixture plan(inputs, 7);
+
+        QVERIFY(plan.menu->SaveAs("pdf", fileName));
+
+        const PdfText pdf = ReadPdf(fileName);
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        const QString all = pdf.pages.join('\n');
+        QVERIFY2(all.contains("Erste Rate: 07.2027"), qPrintable(pdf.pages.first()));
+        QVERIFY2(all.contains(firstMonth), qPrintable(pdf.pages.first()));
+        QVERIFY2(all.contains(lastMonth), qPrintable(pdf.pages.last()));
+        QVERIFY2(all.contains(QRegularExpression(
+                     "\n120 06\\.2037 [^\n]*\nEnde der Zinsfestschreibung nach 10 Jahren \\(06\\.2037\\): ")),
+                 qPrintable(all));
+        const ListedYears listed = ListedPerCalendarYear(*plan.model, 7);
+        QCOMPARE(listed.years.front().months, 6);
+        const QStringList overview = OverviewLines(*plan.model, listed);
+        QCOMPARE(OverviewRowsOnPages(pdf.pages), overview);
+        QVERIFY(overview.first().startsWith("2027 6 "));
+        if (plan.model->rowCount() == startUpRows) {
+            QVERIFY(all.contains("Ende der Zinsfestschreibung nach 10 Jahren (06.2037): Restschuld 26.255,51 €\n"));
+            QVERIFY(overview[15].startsWith("2042 5 "));
+            return;
         }
-        overview << "Summe " + GermanAmount(listed.totals[0]) + " " + GermanAmount(listed.totals[1])
-                + " " + GermanAmount(listed.totals[2]);
-        QVERIFY2(last.endsWith("\n" + overview.join('\n')), qPrintable(last.right(1200)));
-        QVERIFY(overview.contains("10 6.000,00 4.703,08 1.296,92 26.255,51"));
+        int pagesWithOverview = 0;
+        for (const QString& page : pdf.pages)
+            pagesWithOverview += page.contains(overviewHeading);
+        QVERIFY2(pagesWithOverview >= 2, qPrintable(QString::number(pagesWithOverview)));
     }
 
     // Columns as wide as the widest figure: the plan of a 20-digit credit,
@@ -621,13 +716,14 @@ private slots:
         const QString& text = pdf.pages.first();
         QVERIFY2(text.section('\n', 1, 2).replace('\n', ' ').startsWith(header), qPrintable(text));
         const QLocale german(QLocale::German, QLocale::Germany);
-        QStringList row{"1"};
+        QStringList row{"1", "01.2027"};
         for (int column = 1; column < planTitles.size(); ++column) {
             const QString listed = plan.model->index(0, column).data().toString();
             row << (listed == "inf" ? listed : german.toString(listed.toDouble(), 'f', 2));
         }
         QVERIFY2(text.contains("\n" + row.join(' ') + "\n"), qPrintable(text));
-        QVERIFY2(text.endsWith("\n1 zu groß zu groß zu groß 0,00\nSumme zu groß zu groß zu groß"),
+        QVERIFY2(text.endsWith(QString("\n2027 %1 zu groß zu groß zu groß 0,00\nSumme zu groß zu groß zu groß")
+                                   .arg(plan.model->rowCount())),
                  qPrintable(text));
 
         // The first month's words side by side, inside the 15 mm margins of
@@ -649,7 +745,7 @@ private slots:
             if (std::abs(word.top - monthTop) < 0.5)
                 monthWords << word;
         }
-        QCOMPARE(monthWords.size(), planTitles.size());
+        QCOMPARE(monthWords.size(), planTitles.size() + 1);   // and the due month
         const double margin = 15 / 25.4 * 72;
         for (qsizetype word = 0; word < monthWords.size(); ++word) {
             QVERIFY(monthWords[word].left >= margin - 0.5);
@@ -743,27 +839,32 @@ private slots:
         QVERIFY(pdf.pages.last().contains(QString("Seite %1 von %1").arg(pdf.pageCount)));
     }
 
-    // The workbook as a spreadsheet program reads it: the inputs and the
-    // date above the months, the titles frozen, every figure a number equal
-    // to what the list shows, the end of the fixed interest ruled off; and
-    // the yearly sheet with the listed months added up, the fixed
-    // interest's last year in bold, and the totals.
+    // The workbook as a spreadsheet program reads it: the inputs, the first
+    // rate's month and the date above the months, the titles frozen, every
+    // month dated and every figure a number equal to what the list shows,
+    // the end of the fixed interest ruled off; the yearly sheet by calendar
+    // year with the listed figures' sums, the year in which the fixed
+    // interest ends in bold, and the totals. Both sheets print on A4, one
+    // page wide, with their titles on every page.
     void savesThePlanAsWorkbook_data()
     {
         QTest::addColumn<LoanInputs>("inputs");
+        QTest::addColumn<int>("firstRateMonth");
         QTest::addColumn<int>("months");
-        QTest::newRow("start-up inputs") << startUpInputs << startUpRows;
-        QTest::newRow("partial last year") << partialYearInputs << 21;
-        QTest::newRow("one month") << oneMonthInputs << 1;
+        QTest::newRow("start-up inputs") << startUpInputs << 1 << startUpRows;
+        QTest::newRow("start-up inputs from 07.2027") << startUpInputs << 7 << startUpRows;
+        QTest::newRow("partial last year") << partialYearInputs << 1 << 21;
+        QTest::newRow("one month") << oneMonthInputs << 12 << 1;
     }
 
     void savesThePlanAsWorkbook()
     {
         QFETCH(LoanInputs, inputs);
+        QFETCH(int, firstRateMonth);
         QFETCH(int, months);
         QTemporaryDir folder;
         const QString fileName = folder.filePath("Tilgungsplan.xlsx");
-        PlanListFixture plan(inputs);
+        PlanListFixture plan(inputs, firstRateMonth);
         QCOMPARE(plan.model->rowCount(), months);
         ModalBoxWatch boxes;
 
@@ -788,25 +889,41 @@ private slots:
                  QString::fromStdString(FormatReal(parameters.yearlyPayment, 2)).toDouble());
         QCOMPARE(cell(3, 2)["v"].toDouble(), 4.5);
         QCOMPARE(cell(4, 2)["v"].toDouble(), double(parameters.fixedYears));
-        QCOMPARE(cell(5, 0)["v"].toString(), QString("Stand:"));
+        const QDate firstRate(2027, firstRateMonth, 1);
+        QCOMPARE(cell(5, 0)["v"].toString(), QString("Erste Rate:"));
         QCOMPARE(cell(5, 2)["t"].toString(), QString("d"));
-        QCOMPARE(cell(5, 2)["v"].toString(), QDate::currentDate().toString("dd.MM.yyyy"));
+        QCOMPARE(cell(5, 2)["v"].toString(), firstRate.toString("dd.MM.yyyy"));
+        QCOMPARE(cell(5, 2)["f"].toString(), QString("mm.yyyy"));
+        QCOMPARE(cell(6, 0)["v"].toString(), QString("Stand:"));
+        QCOMPARE(cell(6, 2)["t"].toString(), QString("d"));
+        QCOMPARE(cell(6, 2)["v"].toString(), QDate::currentDate().toString("dd.MM.yyyy"));
 
-        const int titleRow = 7;
+        // The list's columns with the due month after "Nr.".
+        const int titleRow = 8;
+        QStringList sheetTitles = planTitles;
+        sheetTitles.insert(1, "Fällig");
+        const auto listColumn = [](int sheetColumn) { return sheetColumn == 0 ? 0 : sheetColumn - 1; };
         QCOMPARE(book.Frozen("Tilgungsplan"), QString("A%1").arg(titleRow + 2));
-        for (int column = 0; column < planTitles.size(); ++column) {
-            QCOMPARE(cell(titleRow, column)["v"].toString(), planTitles[column]);
+        for (int column = 0; column < sheetTitles.size(); ++column) {
+            QCOMPARE(cell(titleRow, column)["v"].toString(), sheetTitles[column]);
             QVERIFY(cell(titleRow, column)["b"].toBool());
         }
         QCOMPARE(sheet.size(), titleRow + 1 + months);
         const int fixedEndRow = parameters.fixedYears * 12 - 1;
         for (int row = 0; row < months; ++row) {
-            for (int column = 0; column < planTitles.size(); ++column) {
+            for (int column = 0; column < sheetTitles.size(); ++column) {
                 const QJsonObject figure = cell(titleRow + 1 + row, column);
+                QCOMPARE(figure["u"].toBool(), row == fixedEndRow);
+                if (column == 1) {
+                    QCOMPARE(figure["t"].toString(), QString("d"));
+                    QCOMPARE(figure["v"].toString(), firstRate.addMonths(row).toString("dd.MM.yyyy"));
+                    QCOMPARE(figure["f"].toString(), QString("mm.yyyy"));
+                    continue;
+                }
                 QCOMPARE(figure["t"].toString(), QString("n"));
                 // The decimal the list shows, not the float behind it.
-                QCOMPARE(figure["v"].toDouble(), plan.model->index(row, column).data().toString().toDouble());
-                QCOMPARE(figure["u"].toBool(), row == fixedEndRow);
+                QCOMPARE(figure["v"].toDouble(),
+                         plan.model->index(row, listColumn(column)).data().toString().toDouble());
                 if (column > 0)
                     QCOMPARE(figure["f"].toString(), QString("#,##0.00 \"€\""));
             }
@@ -814,32 +931,46 @@ private slots:
 
         const QJsonArray years = book.Rows("Jahresübersicht");
         QCOMPARE(book.Frozen("Jahresübersicht"), QString("A2"));
-        const int yearCount = (months + 11) / 12;
+        const ListedYears listed = ListedPerCalendarYear(*plan.model, firstRateMonth);
+        const int yearCount = int(listed.years.size());
         QCOMPARE(years.size(), 1 + yearCount + 1);
         QStringList yearTitles;
         for (const QJsonValue& title : years[0].toArray())
             yearTitles << title.toObject()["v"].toString();
-        QCOMPARE(yearTitles, (QStringList{"Jahr", "Zahlung", "Tilgung", "Zins", "Restschuld"}));
-        const ListedYears listed = AddedUpPerYear(*plan.model);
-        QCOMPARE(int(listed.sums.size()), yearCount);
+        QCOMPARE(yearTitles, (QStringList{"Jahr", "Monate", "Zahlung", "Tilgung", "Zins", "Restschuld"}));
         for (int year = 0; year < yearCount; ++year) {
+            const ListedYear& expected = listed.years[std::size_t(year)];
             const QJsonArray cells = years[1 + year].toArray();
-            QCOMPARE(cells[0].toObject()["v"].toInt(), year + 1);
-            const int lastRow = listed.lastRows[std::size_t(year)];
+            QCOMPARE(cells[0].toObject()["t"].toString(), QString("n"));
+            QCOMPARE(cells[0].toObject()["v"].toInt(), expected.year);
+            QCOMPARE(cells[1].toObject()["v"].toInt(), expected.months);
             for (int sum = 0; sum < 3; ++sum) {
-                const QJsonObject figure = cells[1 + sum].toObject();
+                const QJsonObject figure = cells[2 + sum].toObject();
                 QCOMPARE(figure["t"].toString(), QString("n"));
-                QCOMPARE(qRound64(figure["v"].toDouble() * 100), listed.sums[std::size_t(year)][std::size_t(sum)]);
+                QCOMPARE(qRound64(figure["v"].toDouble() * 100), expected.sums[std::size_t(sum)]);
             }
-            QCOMPARE(cells[4].toObject()["v"].toDouble(),
-                     plan.model->index(lastRow, 6).data().toString().toDouble());
-            QCOMPARE(cells[1].toObject()["b"].toBool(), lastRow == fixedEndRow);
+            QCOMPARE(cells[5].toObject()["v"].toDouble(),
+                     plan.model->index(expected.lastRow, 6).data().toString().toDouble());
+            const int firstRow = expected.lastRow - expected.months + 1;
+            QCOMPARE(cells[2].toObject()["b"].toBool(), firstRow <= fixedEndRow && fixedEndRow <= expected.lastRow);
         }
+        QCOMPARE(years[1].toArray()[0].toObject()["v"].toInt(), 2027);
         const QJsonArray totalRow = years.last().toArray();
         QCOMPARE(totalRow[0].toObject()["v"].toString(), QString("Summe"));
         for (int sum = 0; sum < 3; ++sum)
-            QCOMPARE(qRound64(totalRow[1 + sum].toObject()["v"].toDouble() * 100),
+            QCOMPARE(qRound64(totalRow[2 + sum].toObject()["v"].toDouble() * 100),
                      listed.totals[std::size_t(sum)]);
+
+        for (const QString& name : {QString("Tilgungsplan"), QString("Jahresübersicht")}) {
+            const QJsonObject printing = book.Printing(name);
+            QCOMPARE(printing["paper"].toInt(), 9);   // A4
+            QCOMPARE(printing["titleRows"].toString(),
+                     name == "Tilgungsplan" ? QString("$%1:$%1").arg(titleRow + 1) : QString("$1:$1"));
+            QVERIFY(printing["fitToPage"].toBool());
+            QCOMPARE(printing["fitToWidth"].toInt(), 1);
+            QCOMPARE(printing["fitToHeight"].toInt(), 0);
+            QCOMPARE(printing["footer"].toString(), QString("Seite &P von &N"));
+        }
     }
 
     // The longest plan takes long enough to show the progress dialog; its

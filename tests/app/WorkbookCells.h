@@ -9,7 +9,7 @@
 #include <QString>
 
 struct WorkbookCells {
-    QJsonObject book;   // "order": the sheet names; "sheets": name -> {"frozen", "rows"}
+    QJsonObject book;   // "order": the sheet names; "sheets": name -> {"frozen", "print", "rows"}
     QString error;
 
     QJsonArray Rows(const QString& sheet) const
@@ -19,6 +19,11 @@ struct WorkbookCells {
     QString Frozen(const QString& sheet) const
     {
         return book["sheets"][sheet]["frozen"].toString();
+    }
+    // "paper", "titleRows" ("9:9"), "fitToPage", "fitToWidth", "fitToHeight", "footer"
+    QJsonObject Printing(const QString& sheet) const
+    {
+        return book["sheets"][sheet]["print"].toObject();
     }
 };
 

@@ -1,5 +1,6 @@
-// The plan's sums per year, in whole cents of the figures as the list
-// shows them.
+// The plan's sums per calendar year, in whole cents of the figures as the
+// list shows them.
+#include "loan/CalendarMonth.h"
 #include "loan/LoanParameters.h"
 #include "loan/NumberText.h"
 #include "loan/Schedule.h"
@@ -8,6 +9,7 @@
 #include <QtTest/QTest>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 using namespace tilgomat;
@@ -17,11 +19,21 @@ namespace {
 constexpr std::int64_t largestCents = std::numeric_limits<std::int64_t>::max();
 constexpr float floatInfinity = std::numeric_limits<float>::infinity();
 
+const LoanInputs startUpInputs{"65000", "6000", 450, 10};
+// A monthly payment of 583.33333 that is no whole number of cents, paid off
+// in the middle of a year.
+const LoanInputs brokenPaymentInputs{"50000", "7000", 300, 5};
+
 Schedule PlanOf(const LoanInputs& inputs)
 {
     Schedule plan;
     BuildSchedule(ParseLoanInputs(inputs), ScheduleMode::Plan, plan);
     return plan;
+}
+
+PlanSums SumsOf(const Schedule& plan, CalendarMonth firstRate)
+{
+    return SumPerCalendarYear(plan.size(), firstRate, [&plan](std::size_t index) { return plan[index]; });
 }
 
 // A listed figure read the way a person adding up the list reads it: the
@@ -40,67 +52,126 @@ class YearlySumsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every year holds twelve months but the last, which holds what is
-    // left; each sum equals the listed rows added up.
-    void sumsPerYear_data()
+    // Calendar years from the first rate's month, the first and the last
+    // partial; every year adds up, and the years add up to the totals.
+    void sumsPerCalendarYear_data()
     {
         QTest::addColumn<LoanInputs>("inputs");
+        QTest::addColumn<int>("firstRateMonth");
         QTest::addColumn<int>("months");
-        QTest::addColumn<int>("years");
-        QTest::newRow("start-up: 14 years and 11 months") << LoanInputs{"65000", "6000", 450, 10}
-                                                          << 179 << 15;
-        QTest::newRow("paid off in month 21") << LoanInputs{"10000", "6000", 450, 10} << 21 << 2;
-        QTest::newRow("exactly two years") << LoanInputs{"11010", "6000", 450, 2} << 24 << 2;
-        QTest::newRow("one month") << LoanInputs{"500", "6002.4", 450, 10} << 1 << 1;
-        QTest::newRow("no month") << LoanInputs{"0", "6000", 450, 10} << 0 << 0;
+        QTest::addColumn<int>("firstYearMonths");
+        QTest::addColumn<int>("lastYear");
+        QTest::newRow("start-up from 01.2027") << startUpInputs << 1 << 179 << 12 << 2041;
+        QTest::newRow("start-up from 07.2027: 07.2027 to 05.2042") << startUpInputs << 7 << 179 << 6 << 2042;
+        QTest::newRow("start-up from 12.2027") << startUpInputs << 12 << 179 << 1 << 2042;
+        QTest::newRow("payment not in whole cents, ends mid-year") << brokenPaymentInputs << 1 << 97 << 12
+                                                                    << 2035;
+        QTest::newRow("paid off in month 21") << LoanInputs{"10000", "6000", 450, 10} << 1 << 21 << 12
+                                              << 2028;
+        QTest::newRow("one month") << LoanInputs{"500", "6002.4", 450, 10} << 7 << 1 << 1 << 2027;
+        QTest::newRow("no month") << LoanInputs{"0", "6000", 450, 10} << 1 << 0 << 0 << 0;
     }
 
-    void sumsPerYear()
+    void sumsPerCalendarYear()
     {
         QFETCH(LoanInputs, inputs);
+        QFETCH(int, firstRateMonth);
         QFETCH(int, months);
-        QFETCH(int, years);
+        QFETCH(int, firstYearMonths);
+        QFETCH(int, lastYear);
         const Schedule plan = PlanOf(inputs);
         QCOMPARE(int(plan.size()), months);
 
-        const std::vector<YearSums> sums = SumPerYear(plan);
+        const PlanSums sums = SumsOf(plan, CalendarMonth{2027, firstRateMonth});
 
-        QCOMPARE(int(sums.size()), years);
-        std::int64_t totalPayment = 0;
-        for (std::size_t index = 0; index < sums.size(); ++index) {
-            const YearSums& year = sums[index];
-            QCOMPARE(year.year, std::int32_t(index + 1));
-            const int first = 12 * int(index) + 1;
-            QCOMPARE(year.lastMonth, std::min(first + 11, months));
-            std::int64_t payment = 0, principal = 0, interest = 0;
-            for (int month = first; month <= year.lastMonth; ++month) {
-                payment += ListedCents(plan[month - 1].payment);
-                principal += ListedCents(plan[month - 1].principal);
-                interest += ListedCents(plan[month - 1].interest);
-            }
-            QCOMPARE(year.payment, Cents(payment));
-            QCOMPARE(year.principal, Cents(principal));
-            QCOMPARE(year.interest, Cents(interest));
-            QCOMPARE(year.remainingDebt, plan[year.lastMonth - 1].remainingDebt);
-            totalPayment += payment;
+        if (months == 0) {
+            QVERIFY(sums.years.empty());
+            QCOMPARE(sums.totals.payment, Cents(0));
+            return;
         }
-        const PlanTotals totals = SumOfYears(sums);
-        QCOMPARE(totals.payment, Cents(totalPayment));
-        if (months > 0)
-            QCOMPARE(sums.back().remainingDebt, 0.0f);
+        QCOMPARE(sums.years.front().year, 2027);
+        QCOMPARE(sums.years.front().MonthCount(), firstYearMonths);
+        QCOMPARE(sums.years.back().year, lastYear);
+        std::int64_t debtBefore = ListedCents(plan.front().debtAtStart);
+        std::int64_t interestBefore = 0;
+        std::int64_t payments = 0, principals = 0, interests = 0;
+        int nextMonth = 1;
+        for (std::size_t index = 0; index < sums.years.size(); ++index) {
+            const YearSums& year = sums.years[index];
+            QCOMPARE(year.year, std::int32_t(2027 + index));
+            QCOMPARE(year.firstMonth, nextMonth);
+            if (index > 0 && index + 1 < sums.years.size())
+                QCOMPARE(year.MonthCount(), 12);
+            const ScheduleEntry& last = plan[std::size_t(year.lastMonth - 1)];
+            QCOMPARE(year.remainingDebt, last.remainingDebt);
+            QCOMPARE(year.sums.principal, Cents(debtBefore - ListedCents(last.remainingDebt)));
+            QCOMPARE(year.sums.interest, Cents(ListedCents(last.interestToDate) - interestBefore));
+            QCOMPARE(year.sums.payment, Cents(*year.sums.principal + *year.sums.interest));
+            debtBefore = ListedCents(last.remainingDebt);
+            interestBefore = ListedCents(last.interestToDate);
+            payments += *year.sums.payment;
+            principals += *year.sums.principal;
+            interests += *year.sums.interest;
+            nextMonth = year.lastMonth + 1;
+        }
+        QCOMPARE(nextMonth, months + 1);
+        QCOMPARE(sums.totals.payment, Cents(payments));
+        QCOMPARE(sums.totals.principal, Cents(principals));
+        QCOMPARE(sums.totals.interest, Cents(interests));
+        QCOMPARE(sums.totals.principal, Cents(ListedCents(plan.front().debtAtStart)));
+        QCOMPARE(sums.totals.interest, Cents(ListedCents(plan.back().interestToDate)));
     }
 
     // The figures a borrower checks against the main window and the bank.
-    void startUpYears()
+    void startUpFigures()
     {
-        const std::vector<YearSums> sums = SumPerYear(PlanOf({"65000", "6000", 450, 10}));
-        QCOMPARE(sums[0].payment, Cents(600000));
-        // The main window's Restschuld after 10 years: 26255.51.
-        QCOMPARE(FormatReal(sums[9].remainingDebt, 2), std::string("26255.51"));
-        QCOMPARE(sums[14].lastMonth, 179);
-        // Zins Ges. of month 179 reads 24294.53, summed in floats; the
-        // listed interest adds up to 4 cents less.
-        QCOMPARE(SumOfYears(sums).interest, Cents(2429449));
+        const Schedule plan = PlanOf(startUpInputs);
+        const PlanSums sums = SumsOf(plan, CalendarMonth{2027, 1});
+        QCOMPARE(sums.totals.principal, Cents(6500000));
+        QCOMPARE(sums.totals.interest, Cents(2429453));
+        QCOMPARE(sums.years[0].sums.payment, Cents(600000));
+        // The ten fixed years' interest is the main window's Zinsanteil,
+        // 21255.50, and year 2036 ends with its Restschuld, 26255.51.
+        std::int64_t fixedYearsInterest = 0;
+        for (std::size_t year = 0; year < 10; ++year)
+            fixedYearsInterest += *sums.years[year].sums.interest;
+        QCOMPARE(fixedYearsInterest, std::int64_t(2125550));
+        QCOMPARE(sums.years[9].year, 2036);
+        QCOMPARE(FormatReal(sums.years[9].remainingDebt, 2), std::string("26255.51"));
+    }
+
+    // Kept on purpose: where the monthly payment is no whole number of
+    // cents, a year's Zahlung is what the debt fell by plus the interest
+    // charged, which may differ by cents from the listed payments added up.
+    void yearlyPaymentMayDifferFromTheListedPaymentsByCents()
+    {
+        const Schedule plan = PlanOf(brokenPaymentInputs);
+        const PlanSums sums = SumsOf(plan, CalendarMonth{2027, 1});
+        int yearsThatDiffer = 0;
+        for (const YearSums& year : sums.years) {
+            std::int64_t listedPayments = 0;
+            for (int month = year.firstMonth; month <= year.lastMonth; ++month)
+                listedPayments += ListedCents(plan[std::size_t(month - 1)].payment);
+            const std::int64_t difference = std::llabs(*year.sums.payment - listedPayments);
+            QVERIFY2(difference <= year.MonthCount(), qPrintable(QString::number(year.year)));
+            yearsThatDiffer += difference != 0;
+        }
+        QVERIFY(yearsThatDiffer > 0);
+    }
+
+    // Every figure of a plan, its cents exactly as the list's text shows them.
+    void centsAgreeWithTheListedText()
+    {
+        for (const LoanInputs& inputs : {startUpInputs, brokenPaymentInputs,
+                                         LoanInputs{"16777211", "16783.21", 10, 10}}) {
+            for (const ScheduleEntry& month : PlanOf(inputs)) {
+                for (const float amount : {month.debtAtStart, month.payment, month.principal, month.interest,
+                                           month.interestToDate, month.remainingDebt}) {
+                    if (CentsAsShown(amount) != Cents(ListedCents(amount)))
+                        QFAIL(FormatReal(amount, 2).c_str());
+                }
+            }
+        }
     }
 
     void centsAsShown_data()
@@ -134,13 +205,18 @@ private slots:
         QCOMPARE(AddCents(Cents(-largestCents), Cents(-1)), Cents());
         QCOMPARE(AddCents(Cents(-5), Cents(3)), Cents(-2));
         QCOMPARE(AddCents(Cents(), Cents(3)), Cents());
+        QCOMPARE(SubtractCents(Cents(-largestCents), Cents(1)), Cents());
+        QCOMPARE(SubtractCents(Cents(0), Cents(std::numeric_limits<std::int64_t>::min())), Cents());
+        QCOMPARE(SubtractCents(Cents(5), Cents()), Cents());
+        QCOMPARE(SubtractCents(Cents(5), Cents(7)), Cents(-2));
 
         // A credit beyond 64 bits of cents gives no sum, and no wrong one.
-        const std::vector<YearSums> sums = SumPerYear(PlanOf({"99999999999999999999", "1e21", 450, 10}));
-        QCOMPARE(sums.size(), std::size_t(1));
-        QCOMPARE(sums[0].payment, Cents());
-        QCOMPARE(SumOfYears(sums).payment, Cents());
-        QCOMPARE(sums[0].remainingDebt, 0.0f);
+        const Schedule plan = PlanOf({"99999999999999999999", "1e21", 450, 10});
+        const PlanSums sums = SumsOf(plan, CalendarMonth{2027, 1});
+        QCOMPARE(sums.years.size(), std::size_t(1));
+        QCOMPARE(sums.years[0].sums.payment, Cents());
+        QCOMPARE(sums.totals.payment, Cents());
+        QCOMPARE(sums.years[0].remainingDebt, 0.0f);
     }
 
     void centsText_data()
