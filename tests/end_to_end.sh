@@ -542,7 +542,22 @@ checks=(
   "-reverse -style windows change nothing:check_arguments_ignored"
   "Qt's German translation loaded under LANG=C:check_qt_german_translation_loaded"
 )
+# Prints the process ids of Orca instances of this user that no end-to-end
+# run started: ours run with their configuration in a folder named like
+# $shots, a user's does not. Such a screen reader is the user's own: it is
+# neither replaced nor ended, and nothing is tested through it.
+users_screen_readers() {
+  local orca
+  for orca in $(pgrep -u "$(id -u)" -x orca); do
+    tr '\0' '\n' <"/proc/$orca/environ" 2>/dev/null \
+      | grep -q '^XDG_CONFIG_HOME=.*/tilgomat-e2e\.[^/]*/screen-reader/config$' || echo "$orca"
+  done
+}
 # Where the build found Orca and the accessibility bus (tests/CMakeLists.txt).
+if [ -n "${TILGOMAT_AT_SPI_BUS_LAUNCHER:-}" ] && [ -n "$(users_screen_readers)" ]; then
+  echo "SKIP: the Orca checks: your own Orca runs (process $(users_screen_readers | tr '\n' ' ' | sed 's/ $//')); it is left alone"
+  TILGOMAT_AT_SPI_BUS_LAUNCHER=
+fi
 [ -n "${TILGOMAT_AT_SPI_BUS_LAUNCHER:-}" ] && checks+=(
   "Orca: Tab to the credit field reads 65000, not 6500:check_reader_credit_whole"
   "Orca: Right on the interest slider reads 4.51:check_reader_interest_step"
