@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTableView>
 
 namespace tilgomat {
@@ -87,6 +88,10 @@ PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs)
     list->setAccessibleName(months == 1 ? QStringLiteral("Tilgungsplan, 1 Monat")
                                         : QStringLiteral("Tilgungsplan, %1 Monate").arg(months));
     InstallPlanExport(*list, std::move(summary));
+    // Escape closes the plan as it closes a dialog, besides the close
+    // button, the system menu and Alt+F4. An open context menu or dialog
+    // takes its Escape for itself first.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     list->setGeometry(0, 0, listWidthAtStart, clientHeight);
     CentreBeforeShowing(*this);
 }

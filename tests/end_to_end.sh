@@ -353,6 +353,17 @@ check_qt_german_translation_loaded() {
     || { seen="qtbase_de.qm is not loaded by the program started under LANG=C"; return 1; }
 }
 
+# Escape closes the plan window as its close button does; the program
+# goes on.
+check_escape_closes_plan() {
+  start_program || return 1
+  open_plan || return 1
+  timeout 10 xdotool windowactivate --sync "$plan_window" >/dev/null 2>&1
+  xdotool key Escape
+  wait_until 10 eval '! window_shown "$plan_title"' || { seen="Escape left the plan window open"; return 1; }
+  kill -0 "$pid" 2>/dev/null || { seen="Escape ended the program"; return 1; }
+}
+
 # --- the screen reader ------------------------------------------------------
 # Orca on a private session bus with its own accessibility bus, speaking
 # through speech-dispatcher into a file instead of a sound card. What a user
@@ -541,6 +552,7 @@ checks=(
   "both windows centred with their frames, no move once shown:check_centred_placement"
   "-reverse -style windows change nothing:check_arguments_ignored"
   "Qt's German translation loaded under LANG=C:check_qt_german_translation_loaded"
+  "Escape closes the plan window:check_escape_closes_plan"
 )
 # Prints the process ids of Orca instances of this user that no end-to-end
 # run started: ours run with their configuration in a folder named like

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -160,6 +161,27 @@ private slots:
             QVERIFY(list->selectionModel()->isRowSelected(4));
             QVERIFY(list->hasFocus());
         }
+    }
+
+    // Escape closes the plan like its close button; the main window is in
+    // front again. Escape in the open context menu closes only the menu.
+    void escapeClosesThePlan()
+    {
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        QTableView* list = List(plan);
+        QTimer::singleShot(0, [] {
+            QWidget* menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(fixture.PlanWindow());
+        // The offscreen platform leaves the closed menu the active window.
+        QApplication::setActiveWindow(plan);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!fixture.PlanWindow());
+        QTRY_COMPARE(QApplication::activeWindow(), fixture.window.get());
     }
 
     void looksLikeAReportList()
