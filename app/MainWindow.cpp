@@ -27,6 +27,8 @@
 #include <QSlider>
 #include <QWindow>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace tilgomat {
@@ -39,6 +41,44 @@ constexpr int interestAtStart = 450;
 constexpr int yearsMinimum = 1;
 constexpr int yearsMaximum = 50;
 constexpr int yearsAtStart = 10;
+
+// The widget class that makes each kind of control (see CreateControl).
+template <ControlKind kind>
+struct WidgetOfKind;
+template <> struct WidgetOfKind<ControlKind::Label> { using Type = QLabel; };
+template <> struct WidgetOfKind<ControlKind::RightAlignedLabel> { using Type = QLabel; };
+template <> struct WidgetOfKind<ControlKind::EditField> { using Type = QLineEdit; };
+template <> struct WidgetOfKind<ControlKind::DigitsEditField> { using Type = QLineEdit; };
+template <> struct WidgetOfKind<ControlKind::ReadOnlyEditField> { using Type = QLineEdit; };
+template <> struct WidgetOfKind<ControlKind::PushButton> { using Type = QPushButton; };
+template <> struct WidgetOfKind<ControlKind::GroupFrame> { using Type = QGroupBox; };
+template <> struct WidgetOfKind<ControlKind::Slider> { using Type = QSlider; };
+template <> struct WidgetOfKind<ControlKind::Picture> { using Type = QLabel; };
+
+// One slot for every number up to the largest in the table.
+constexpr std::size_t controlSlots
+    = 1 + static_cast<std::size_t>(std::ranges::max(mainWindowControls, {}, &ControlEntry::id).id);
+using ControlsById = std::array<QWidget*, controlSlots>;
+
+static_assert(std::ranges::all_of(mainWindowControls,
+                                  [](const ControlEntry& entry) {
+                                      return entry.captionOf == entry.id
+                                          || entry.kind == ControlKind::Label;
+                                  }),
+              "a caption is a label");
+
+// The control with number id, as the class its kind in the table gives it:
+// a member of another class does not compile.
+template <ControlId id>
+auto* FindControl(const ControlsById& byId)
+{
+    constexpr auto entry = std::ranges::find(mainWindowControls, id, &ControlEntry::id);
+    static_assert(entry != mainWindowControls.end(), "the control is in the table");
+    auto* control = qobject_cast<typename WidgetOfKind<entry->kind>::Type*>(
+        byId[static_cast<std::size_t>(id)]);
+    Q_ASSERT(control);
+    return control;
+}
 
 QWidget* CreateControl(QWidget& window, const ControlEntry& entry)
 {
@@ -171,7 +211,7 @@ MainWindow::MainWindow(std::string aboutText)
 
 void MainWindow::CreateControls()
 {
-    std::array<QWidget*, 24> byId{};
+    ControlsById byId{};
     std::vector<QGroupBox*> frames;
     for (const ControlEntry& entry : mainWindowControls) {
         QWidget* control = CreateControl(*this, entry);
@@ -184,33 +224,30 @@ void MainWindow::CreateControls()
     // text ("Nominal Zins: 4.51%").
     for (const ControlEntry& entry : mainWindowControls) {
         if (entry.captionOf != entry.id)
-            static_cast<QLabel*>(byId[static_cast<std::size_t>(entry.id)])
+            qobject_cast<QLabel*>(byId[static_cast<std::size_t>(entry.id)])
                 ->setBuddy(byId[static_cast<std::size_t>(entry.captionOf)]);
     }
-    const auto control = [&byId]<typename Widget>(ControlId id, Widget*& member) {
-        member = static_cast<Widget*>(byId[static_cast<std::size_t>(id)]);
-    };
-    control(ControlId::Credit, credit);
-    control(ControlId::InterestCaption, interestCaption);
-    control(ControlId::Interest, interest);
-    control(ControlId::YearlyPayment, yearlyPayment);
-    control(ControlId::RequiredPaymentButton, requiredPaymentButton);
-    control(ControlId::Years, years);
-    control(ControlId::YearsCaption, yearsCaption);
-    control(ControlId::RemainingDebt, remainingDebt);
-    control(ControlId::PaidToDate, paidToDate);
-    control(ControlId::InterestToDate, interestToDate);
-    control(ControlId::Chart, chart);
-    control(ControlId::BalanceFrame, balanceFrame);
-    control(ControlId::MonthlyPayment, monthlyPayment);
-    control(ControlId::MaximumCreditButton, maximumCreditButton);
-    control(ControlId::AboutButton, aboutButton);
-    control(ControlId::PlanButton, planButton);
-    control(ControlId::CreditCaption, creditCaption);
-    control(ControlId::YearlyPaymentCaption, yearlyPaymentCaption);
-    control(ControlId::RemainingDebtCaption, remainingDebtCaption);
-    control(ControlId::PaidToDateCaption, paidToDateCaption);
-    control(ControlId::InterestToDateCaption, interestToDateCaption);
+    credit = FindControl<ControlId::Credit>(byId);
+    interestCaption = FindControl<ControlId::InterestCaption>(byId);
+    interest = FindControl<ControlId::Interest>(byId);
+    yearlyPayment = FindControl<ControlId::YearlyPayment>(byId);
+    requiredPaymentButton = FindControl<ControlId::RequiredPaymentButton>(byId);
+    years = FindControl<ControlId::Years>(byId);
+    yearsCaption = FindControl<ControlId::YearsCaption>(byId);
+    remainingDebt = FindControl<ControlId::RemainingDebt>(byId);
+    paidToDate = FindControl<ControlId::PaidToDate>(byId);
+    interestToDate = FindControl<ControlId::InterestToDate>(byId);
+    chart = FindControl<ControlId::Chart>(byId);
+    balanceFrame = FindControl<ControlId::BalanceFrame>(byId);
+    monthlyPayment = FindControl<ControlId::MonthlyPayment>(byId);
+    maximumCreditButton = FindControl<ControlId::MaximumCreditButton>(byId);
+    aboutButton = FindControl<ControlId::AboutButton>(byId);
+    planButton = FindControl<ControlId::PlanButton>(byId);
+    creditCaption = FindControl<ControlId::CreditCaption>(byId);
+    yearlyPaymentCaption = FindControl<ControlId::YearlyPaymentCaption>(byId);
+    remainingDebtCaption = FindControl<ControlId::RemainingDebtCaption>(byId);
+    paidToDateCaption = FindControl<ControlId::PaidToDateCaption>(byId);
+    interestToDateCaption = FindControl<ControlId::InterestToDateCaption>(byId);
 }
 
 void MainWindow::DescribeControls()
