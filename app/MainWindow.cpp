@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace tilgomat {
@@ -80,7 +81,9 @@ auto* FindControl(const ControlsById& byId)
     return control;
 }
 
-QWidget* CreateControl(QWidget& window, const ControlEntry& entry)
+// sayHint: how a field tells a screen reader why it refused a key.
+QWidget* CreateControl(QWidget& window, const ControlEntry& entry,
+                       const std::function<void(const QString&)>& sayHint)
 {
     const QString text = FromUtf8(entry.text);
     QWidget* control = nullptr;
@@ -102,7 +105,7 @@ QWidget* CreateControl(QWidget& window, const ControlEntry& entry)
         field->setText(text);
         field->setReadOnly(entry.kind == ControlKind::ReadOnlyEditField);
         if (entry.kind == ControlKind::DigitsEditField)
-            AcceptOnlyTypedDigits(*field);
+            AcceptOnlyTypedDigits(*field, sayHint);
         control = field;
         break;
     }
@@ -214,7 +217,9 @@ void MainWindow::CreateControls()
     ControlsById byId{};
     std::vector<QGroupBox*> frames;
     for (const ControlEntry& entry : mainWindowControls) {
-        QWidget* control = CreateControl(*this, entry);
+        QWidget* control = CreateControl(*this, entry, [this](const QString& hint) {
+            announcer->AnnounceNow(hint);
+        });
         byId[static_cast<std::size_t>(entry.id)] = control;
         if (auto* frame = qobject_cast<QGroupBox*>(control))
             frames.push_back(frame);

@@ -450,11 +450,19 @@ heard_since_mark() {
     | sed -n "/SPEECH OUTPUT: '/{s/.*SPEECH OUTPUT: '//; s/' *{.*\$//; s/'\$//; p}"
 }
 heard() { heard_since_mark | grep -qxF -- "$1"; }
+heard_part() { heard_since_mark | grep -qF -- "$1"; }
 mark_speech() { mark=$(($(wc -l <"$orca_log") + 1)); }
 # waits up to 10 seconds until Orca has said exactly $1 since the mark
 hear() {
   wait_until 10 heard "$1" && return 0
   seen="Orca did not say \"$1\"; it said: $(heard_since_mark | tr '\n' '|')"
+  return 1
+}
+
+# the same for an utterance that holds $1
+hear_part() {
+  wait_until 10 heard_part "$1" && return 0
+  seen="Orca said nothing with \"$1\"; it said: $(heard_since_mark | tr '\n' '|')"
   return 1
 }
 
@@ -542,6 +550,17 @@ check_reader_menu_second_opening() {
   done
 }
 
+# A comma in the credit field is refused aloud, not only echoed.
+check_reader_comma_refused() {
+  start_program_for_reader || return 1
+  xdotool key Tab
+  hear "65000 selected." || return 1
+  xdotool key End
+  mark_speech
+  xdotool key comma
+  hear_part "Ziffern"
+}
+
 # --- the table ---------------------------------------------------------------
 checks=(
   "without a display: one line on stderr, non-zero exit:check_no_display"
@@ -578,6 +597,7 @@ fi
   "Orca: the Restschuld field reads Bilanz nach 10 Jahren:check_reader_balance_meaning"
   "Orca: a typed digit speaks the new Restschuld:check_reader_typed_digit"
   "Orca: the context menu speaks its entries on its second opening:check_reader_menu_second_opening"
+  "Orca: a comma typed into the credit field is refused with Ziffern:check_reader_comma_refused"
 )
 passed=0
 failed=0

@@ -4,8 +4,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace tilgomat {
 
@@ -31,25 +33,43 @@ bool IsTypedNonDigit(const QKeyEvent& key)
 
 class DigitsOnlyFilter final : public QObject {
 public:
-    using QObject::QObject;
+    DigitsOnlyFilter(QLineEdit& field, std::function<void(const QString&)> sayHint)
+        : QObject(&field), field(field), sayHint(std::move(sayHint))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && IsTypedNonDigit(*static_cast<QKeyEvent*>(event)))
-            return true;
-        if (event->type() == QEvent::InputMethod
-            && !IsAllDigits(static_cast<QInputMethodEvent*>(event)->commitString()))
-            return true;
-        return QObject::eventFilter(watched, event);
+        const bool refused
+            = (event->type() == QEvent::KeyPress && IsTypedNonDigit(*static_cast<QKeyEvent*>(event)))
+            || (event->type() == QEvent::InputMethod
+                && !IsAllDigits(static_cast<QInputMethodEvent*>(event)->commitString()));
+        if (!refused)
+            return QObject::eventFilter(watched, event);
+        TellRefused();
+        return true;
     }
+
+private:
+    // Below the field, where a tip of the field itself would appear.
+    void TellRefused()
+    {
+        const QString hint = QStringLiteral("Nur Ziffern möglich");
+        QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), hint, &field);
+        if (sayHint)
+            sayHint(hint);
+    }
+
+    QLineEdit& field;
+    const std::function<void(const QString&)> sayHint;
 };
 
 } // namespace
 
-void AcceptOnlyTypedDigits(QLineEdit& field)
+void AcceptOnlyTypedDigits(QLineEdit& field, std::function<void(const QString& hint)> sayHint)
 {
-    field.installEventFilter(new DigitsOnlyFilter(&field));
+    field.installEventFilter(new DigitsOnlyFilter(field, std::move(sayHint)));
 }
 
 } // namespace tilgomat

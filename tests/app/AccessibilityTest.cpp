@@ -155,6 +155,15 @@ private slots:
         QCOMPARE(Accessible(caption)->text(QAccessible::Name), name);
     }
 
+    // A refused key is said, not only echoed; what waits for rest still follows.
+    void refusedCharacterIsSpoken()
+    {
+        QTest::keyClick(fixture.Control("credit"), '1');
+        QTest::keyClick(fixture.Control("credit"), ',');
+        QCOMPARE(Announced(), QStringLiteral("Nur Ziffern möglich"));
+        QTRY_VERIFY(Announced().startsWith(QStringLiteral("Rate ")));
+    }
+
     void balanceNamesFollowTheYears()
     {
         fixture.Control<QSlider>("years")->setValue(1);

@@ -180,6 +180,10 @@ private slots:
         auto* yearlyPayment = fixture.Control<QLineEdit>("yearlyPayment");
         QTest::keyClicks(credit, "7a.-,e 8");
         QCOMPARE(credit->text(), QStringLiteral("6500078"));
+        // Each refusal is told at the field.
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Nur Ziffern möglich"));
+        QToolTip::hideText();
         QTest::keyClicks(yearlyPayment, "a.-");
         QCOMPARE(yearlyPayment->text(), QStringLiteral("6000a.-"));
 
