@@ -345,7 +345,9 @@ void MainWindow::DrawChart()
     if (rendered.image.isNull())
         return;
     chart->setPixmap(QPixmap::fromImage(rendered.image));
-    chart->setAccessibleDescription(FromUtf8(DescribeDebtChart(rendered.layout)));
+    // The picture is named by what it shows: a screen reader exploring the
+    // window reads the frame's title "Restschuld Verlauf" once, then this.
+    chart->setAccessibleName(FromUtf8(DescribeDebtChart(rendered.layout)));
 }
 
 // The written text is an input like a typed one: the reading it causes

@@ -136,7 +136,6 @@ private slots:
         QTest::newRow("interest share") << "interestToDate"
                                         << "Bilanz nach 10 Jahren, Zinsanteil in Euro"
                                         << "interestToDateCaption";
-        QTest::newRow("chart") << "chart" << "Restschuld Verlauf" << "";
     }
 
     // A screen reader may read the control's own name or that of the
@@ -302,7 +301,17 @@ private slots:
         QFETCH(QString, yearlyPayment);
         QFETCH(QString, description);
         fixture.SetInputs(credit, yearlyPayment, 450, 10);
-        QCOMPARE(Accessible("chart")->text(QAccessible::Description), description);
+        QCOMPARE(Accessible("chart")->text(QAccessible::Name), description);
+        QCOMPARE(Accessible("chart")->text(QAccessible::Description), QString());
+        // Exploring the window, a screen reader reads the chart's title once:
+        // the frame's.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(fixture.window.get());
+        QStringList titled;
+        for (int index = 0; index < window->childCount(); ++index) {
+            if (window->child(index)->text(QAccessible::Name) == QLatin1String("Restschuld Verlauf"))
+                titled << window->child(index)->object()->objectName();
+        }
+        QCOMPARE(titled, QStringList{"chartFrame"});
     }
 
     // Typing speaks once the input rests, with the results of the last key.
