@@ -334,14 +334,10 @@ ResultTexts MainWindow::RefreshResults(const LoanParameters& parameters)
 
 void MainWindow::DrawChart()
 {
-    std::vector<float> remainingDebts;
-    remainingDebts.reserve(summary.size());
-    for (const ScheduleEntry& month : summary)
-        remainingDebts.push_back(month.remainingDebt);
     // The picture stays until the new one is complete; without a new image
     // it simply stays.
     const RenderedChart rendered
-        = RenderDebtChart(remainingDebts, chart->devicePixelRatioF(), chartFont);
+        = RenderDebtChart(RemainingDebts(summary), chart->devicePixelRatioF(), chartFont);
     if (rendered.image.isNull())
         return;
     chart->setPixmap(QPixmap::fromImage(rendered.image));

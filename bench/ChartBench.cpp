@@ -30,11 +30,7 @@ std::vector<float> FiftyYearDebts()
 {
     Schedule summary;
     BuildSchedule(ParseLoanInputs(fiftyYearInputs), ScheduleMode::Summary, summary);
-    std::vector<float> debts;
-    debts.reserve(summary.size());
-    for (const ScheduleEntry& month : summary)
-        debts.push_back(month.remainingDebt);
-    return debts;
+    return RemainingDebts(summary);
 }
 
 int SixPixelsPerCharacter(std::string_view text)

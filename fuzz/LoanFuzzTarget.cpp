@@ -152,10 +152,7 @@ std::string Point(int x, int y)
 // origin, where month 0 and the scale maximum would lie.
 void CheckChart(const Schedule& summary)
 {
-    std::vector<float> remainingDebts;
-    for (const ScheduleEntry& month : summary)
-        remainingDebts.push_back(month.remainingDebt);
-    const ChartLayout layout = LayOutDebtChart(remainingDebts, SurfaceFontWidth, ChartFontWidth);
+    const ChartLayout layout = LayOutDebtChart(RemainingDebts(summary), SurfaceFontWidth, ChartFontWidth);
 
     const auto* background = layout.operations.size() >= 2
         ? std::get_if<ChartFill>(&layout.operations[0]) : nullptr;

@@ -70,4 +70,13 @@ bool BuildSchedule(const LoanParameters& parameters, ScheduleMode mode, Schedule
     return true;
 }
 
+std::vector<float> RemainingDebts(const Schedule& schedule)
+{
+    std::vector<float> debts;
+    debts.reserve(schedule.size());
+    for (const ScheduleEntry& month : schedule)
+        debts.push_back(month.remainingDebt);
+    return debts;
+}
+
 } // namespace tilgomat

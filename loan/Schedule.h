@@ -50,4 +50,7 @@ ScheduleEntry StepMonth(LoanBalance& balance, float monthlyPayment, float intere
 // infinite credit) ends the build with that month as its last entry.
 bool BuildSchedule(const LoanParameters& parameters, ScheduleMode mode, Schedule& schedule);
 
+// The remaining debt of every month in order, as the chart draws it.
+std::vector<float> RemainingDebts(const Schedule& schedule);
+
 } // namespace tilgomat

@@ -15,9 +15,5 @@ inline std::vector<float> SummaryDebts(const tilgomat::LoanInputs& inputs)
     tilgomat::Schedule summary;
     tilgomat::BuildSchedule(tilgomat::ParseLoanInputs(inputs), tilgomat::ScheduleMode::Summary,
                             summary);
-    std::vector<float> debts;
-    debts.reserve(summary.size());
-    for (const tilgomat::ScheduleEntry& month : summary)
-        debts.push_back(month.remainingDebt);
-    return debts;
+    return tilgomat::RemainingDebts(summary);
 }

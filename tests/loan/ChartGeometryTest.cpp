@@ -36,10 +36,7 @@ std::vector<float> ScheduledDebts(const char* credit, const char* yearlyPayment,
     Schedule summary;
     BuildSchedule(ParseLoanInputs({credit, yearlyPayment, 450, years}), ScheduleMode::Summary,
                   summary);
-    std::vector<float> debts;
-    for (const ScheduleEntry& month : summary)
-        debts.push_back(month.remainingDebt);
-    return debts;
+    return RemainingDebts(summary);
 }
 
 std::vector<float> FallingDebts(int months)

@@ -6,6 +6,8 @@
 
 #include <QtTest/QTest>
 
+#include <vector>
+
 #include <string>
 
 using namespace tilgomat;
@@ -284,8 +286,10 @@ void ScheduleTest::buildRepeatsStepMonth()
 
     const float monthlyPayment = MonthlyPayment(parameters.yearlyPayment);
     LoanBalance balance{parameters.credit};
+    std::vector<float> steppedDebts;
     for (std::size_t index = 0; index < schedule.size(); ++index) {
         const ScheduleEntry stepped = StepMonth(balance, monthlyPayment, parameters.interestPercent);
+        steppedDebts.push_back(stepped.remainingDebt);
         for (const char* name : fieldNames) {
             const auto member = FieldNamed(name);
             if (!SameFloatBits(stepped.*member, schedule[index].*member))
@@ -299,6 +303,7 @@ void ScheduleTest::buildRepeatsStepMonth()
     COMPARE_EXACT_FLOAT(balance.debt, schedule.back().remainingDebt);
     COMPARE_EXACT_FLOAT(balance.interestTotal, schedule.back().interestToDate);
     COMPARE_EXACT_FLOAT(static_cast<float>(balance.paidTotal), schedule.back().paidToDate);
+    QCOMPARE(RemainingDebts(schedule), steppedDebts);
 }
 
 // Rebuilding fills the same storage: a short build after a long one, and the

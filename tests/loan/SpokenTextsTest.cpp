@@ -34,10 +34,7 @@ Reading Read(const char* credit, const char* yearlyPayment, int interestPosition
 // The remaining debts of 10 years at 4.50 % on the start-up credit.
 std::vector<float> ScheduledDebts(const char* yearlyPayment)
 {
-    std::vector<float> debts;
-    for (const ScheduleEntry& month : Read("65000", yearlyPayment, 450, 10).summary)
-        debts.push_back(month.remainingDebt);
-    return debts;
+    return RemainingDebts(Read("65000", yearlyPayment, 450, 10).summary);
 }
 
 // Every character one pixel wide: the description does not depend on fonts.
