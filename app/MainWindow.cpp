@@ -110,7 +110,9 @@ QWidget* CreateControl(QWidget& window, const ControlEntry& entry,
         break;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(text, &window);
+        auto* button = new QPushButton(&window);
+        PressOnlyWhenUnblocked(*button);
+        button->setText(text);
         // No default button: Enter has no function of its own.
         button->setAutoDefault(false);
         control = button;
@@ -194,6 +196,7 @@ MainWindow::MainWindow(std::string aboutText)
     // Tips show also while another program is active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     CreateControls();
+    ReportBlockedControls(*this);
     interest->setRange(interestMinimum, interestMaximum);
     interest->setValue(interestAtStart);
     years->setRange(yearsMinimum, yearsMaximum);

@@ -466,6 +466,44 @@ hear_part() {
   return 1
 }
 
+# Asks the program's main window through the accessibility bus, as assistive
+# technology does: "press NAME" runs the press action of the control whose
+# name starts with NAME, "text NAME" prints that control's text.
+ask_main_window() {
+  /usr/bin/python3 - "$pid" "$@" <<'PYTHON'
+import sys
+import warnings
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+
+warnings.simplefilter("ignore", DeprecationWarning)
+
+pid, command, name = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+
+def children(node):
+    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+
+def descendants(node):
+    for child in children(node):
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+app = next(a for a in children(Atspi.get_desktop(0)) if a is not None and a.get_process_id() == pid)
+window = next(w for w in children(app) if w is not None and w.get_name().startswith("Tilgomat"))
+# A caption carries its field's name too; the field is the one with a text.
+named = [c for c in descendants(window) if c.get_name().startswith(name)]
+if command == "press":
+    action = next(c.get_action_iface() for c in named if c.get_role() == Atspi.Role.PUSH_BUTTON)
+    names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+    action.do_action(names.index("Press"))
+else:
+    text = next(c.get_text_iface() for c in named if c.get_text_iface() is not None)
+    print(text.get_text(0, text.get_character_count()))
+PYTHON
+}
+
 # a fresh program, its window in front and announced by Orca
 start_program_for_reader() {
   start_screen_reader || return 1
@@ -561,6 +599,31 @@ check_reader_comma_refused() {
   hear_part "Ziffern"
 }
 
+# While the plan is open, assistive technology cannot use the main window
+# either: pressing "Tilgungsplan" opens no second plan, "erf. Rate" writes
+# nothing into the payment field.
+check_reader_press_during_plan() {
+  start_program_for_reader || return 1
+  open_plan || return 1
+  ask_main_window press "Tilgungsplan" || { seen="no press of Tilgungsplan through the accessibility bus"; return 1; }
+  ask_main_window press "erf" || { seen="no press of erf. Rate through the accessibility bus"; return 1; }
+  sleep 1
+  local plans payment
+  plans=$(xdotool search --all --onlyvisible --pid "$pid" --name "$plan_title" 2>/dev/null | wc -l)
+  payment=$(ask_main_window text "Rate in Euro")
+  if [ "$plans" != 1 ] || [ "$payment" != 6000 ]; then
+    seen="$plans plan windows, the payment field reads \"$payment\""
+    return 1
+  fi
+  # Once the plan is closed, the same press works.
+  timeout 10 xdotool windowactivate --sync "$plan_window" >/dev/null 2>&1
+  xdotool key Escape
+  wait_until 10 eval '! window_shown "$plan_title"' || { seen="the plan did not close"; return 1; }
+  ask_main_window press "erf"
+  wait_until 10 eval '[ "$(ask_main_window text "Rate in Euro")" = 8214.63 ]' \
+    || { seen="after the plan, erf. Rate pressed through the accessibility bus wrote nothing"; return 1; }
+}
+
 # --- the table ---------------------------------------------------------------
 checks=(
   "without a display: one line on stderr, non-zero exit:check_no_display"
@@ -598,6 +661,7 @@ fi
   "Orca: a typed digit speaks the new Restschuld:check_reader_typed_digit"
   "Orca: the context menu speaks its entries on its second opening:check_reader_menu_second_opening"
   "Orca: a comma typed into the credit field is refused with Ziffern:check_reader_comma_refused"
+  "accessible presses do nothing in the main window while the plan is open:check_reader_press_during_plan"
 )
 passed=0
 failed=0

@@ -1,5 +1,6 @@
 #include "app/accessibility/AccessibleControls.h"
 
+#include "app/accessibility/AccessibleButton.h"
 #include "app/accessibility/AccessibleLineEdit.h"
 #include "app/accessibility/AccessibleMenuEntry.h"
 #include "app/accessibility/AccessibleSlider.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSlider>
 
 namespace tilgomat {
@@ -49,6 +51,10 @@ QAccessibleInterface* CreateAccessibleControl(const QString&, QObject* object)
         if (auto* slider = qobject_cast<QSlider*>(object))
             return CreateAccessibleSlider(*slider);
         return nullptr;
+    case OwnInterface::PushButton:
+        if (auto* button = qobject_cast<QPushButton*>(object))
+            return CreateAccessibleButton(*button);
+        return nullptr;
     case OwnInterface::AnnouncingWindow:
         return CreateAccessibleAnnouncingWindow(*static_cast<QWidget*>(object));
     case OwnInterface::MenuWithShortcuts:
@@ -67,6 +73,11 @@ void InstallAccessibleControls()
 void ReadWhole(QLineEdit& field)
 {
     MarkForOwnInterface(field, OwnInterface::WholeLineEdit);
+}
+
+void PressOnlyWhenUnblocked(QPushButton& button)
+{
+    MarkForOwnInterface(button, OwnInterface::PushButton);
 }
 
 void NameShortcutsOfEntries(QMenu& menu)

@@ -9,7 +9,9 @@
 // text or value: Qt keeps the first interface a screen reader asked for.
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QSlider;
+class QWidget;
 
 namespace tilgomat {
 
@@ -28,6 +30,14 @@ void InstallAccessibleControls();
 void ReadWhole(QLineEdit& field);
 // The slider's value is told in its unit.
 void SpeakValueIn(QSlider& slider, SliderUnit unit);
+// The button's press works for assistive technology only while no modal
+// window blocks the button's window (see ModalBlocking.h).
+void PressOnlyWhenUnblocked(QPushButton& button);
+// While a modal window blocks the window, its marked controls report
+// themselves not enabled and do nothing that assistive technology asks, as
+// they take no input from keyboard and mouse; screen readers are told when
+// that begins and ends. The window looks the same all the while.
+void ReportBlockedControls(QWidget& window);
 // The menu's entries name their shortcuts.
 void NameShortcutsOfEntries(QMenu& menu);
 

@@ -1,5 +1,7 @@
 #include "app/accessibility/AccessibleLineEdit.h"
 
+#include "app/accessibility/ModalBlocking.h"
+
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QStyle>
@@ -44,7 +46,14 @@ public:
         state.editable = !Field()->isReadOnly();
         state.selectableText = true;
         state.passwordEdit = Field()->echoMode() != QLineEdit::Normal;
+        state.disabled = state.disabled || Blocked();
         return state;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (!Blocked())
+            QAccessibleWidget::doAction(name);
     }
 
     // --- text
@@ -64,7 +73,11 @@ public:
     }
     int characterCount() const override { return static_cast<int>(ShownText().size()); }
     int cursorPosition() const override { return Field()->cursorPosition(); }
-    void setCursorPosition(int position) override { Field()->setCursorPosition(position); }
+    void setCursorPosition(int position) override
+    {
+        if (!Blocked())
+            Field()->setCursorPosition(position);
+    }
     int selectionCount() const override { return Field()->hasSelectedText() ? 1 : 0; }
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override
     {
@@ -80,11 +93,13 @@ public:
     }
     void removeSelection(int selectionIndex) override
     {
-        if (selectionIndex == 0)
+        if (selectionIndex == 0 && !Blocked())
             Field()->deselect();
     }
     void setSelection(int, int startOffset, int endOffset) override
     {
+        if (Blocked())
+            return;
         Field()->setSelection(startOffset, endOffset - startOffset);
     }
     QRect characterRect(int offset) const override
@@ -111,7 +126,7 @@ public:
         }
         return static_cast<int>(shown.size());
     }
-    void scrollToSubstring(int startIndex, int) override { Field()->setCursorPosition(startIndex); }
+    void scrollToSubstring(int startIndex, int) override { setCursorPosition(startIndex); }
 
     // --- editable text
     void deleteText(int startOffset, int endOffset) override
@@ -121,6 +136,8 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
+        if (Blocked())
+            return;
         QString changed = Field()->text();
         changed.replace(startOffset, endOffset - startOffset, text);
         Field()->setText(changed);
@@ -128,6 +145,7 @@ public:
 
 private:
     QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
+    bool Blocked() const { return BlockedByModalWindow(*Field()); }
     // A password is never read out, only its mask.
     QString ShownText() const
     {

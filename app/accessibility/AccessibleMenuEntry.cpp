@@ -1,5 +1,7 @@
 #include "app/accessibility/AccessibleMenuEntry.h"
 
+#include "app/accessibility/WithoutMnemonic.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
@@ -83,18 +85,6 @@ public:
     }
 
 private:
-    // "&Drucken …" is read "Drucken …"; "&&" stands for one "&".
-    static QString WithoutMnemonic(const QString& text)
-    {
-        QString read;
-        for (qsizetype index = 0; index < text.size(); ++index) {
-            if (text[index] == QLatin1Char('&') && ++index == text.size())
-                break;
-            read += text[index];
-        }
-        return read;
-    }
-
     // "Strg+Umschalt+C", as German keyboards label the keys.
     static QString GermanKeys(const QKeySequence& shortcut)
     {

@@ -1,6 +1,7 @@
 #include "app/accessibility/AccessibleSlider.h"
 
 #include "app/accessibility/AccessibleControls.h"
+#include "app/accessibility/ModalBlocking.h"
 #include "app/accessibility/OwnInterface.h"
 
 #include <QAccessibleWidget>
@@ -55,9 +56,23 @@ public:
             + QString::fromUtf8(scale.unit);
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.disabled = state.disabled || BlockedByModalWindow(*Slider());
+        return state;
+    }
+    void doAction(const QString& name) override
+    {
+        if (!BlockedByModalWindow(*Slider()))
+            QAccessibleWidget::doAction(name);
+    }
+
     QVariant currentValue() const override { return Scaled(Slider()->value()); }
     void setCurrentValue(const QVariant& value) override
     {
+        if (BlockedByModalWindow(*Slider()))
+            return;
         Slider()->setValue(qRound(value.toDouble() * scale.positionsPerValue));
     }
     QVariant maximumValue() const override { return Scaled(Slider()->maximum()); }

@@ -11,6 +11,7 @@ enum class OwnInterface {
     Slider,
     MenuWithShortcuts,
     AnnouncingWindow,
+    PushButton,
 };
 
 void MarkForOwnInterface(QObject& object, OwnInterface kind);

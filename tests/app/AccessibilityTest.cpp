@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <memory>
+
 #include <typeinfo>
 
 namespace {
@@ -152,6 +154,58 @@ private slots:
             return;
         QCOMPARE(LabelNames(*accessible), QStringList{caption});
         QCOMPARE(Accessible(caption)->text(QAccessible::Name), name);
+    }
+
+    void blockedWhileAModalWindowIsOpen_data()
+    {
+        QTest::addColumn<bool>("plan");
+        QTest::newRow("the plan window") << true;
+        QTest::newRow("a modal box") << false;
+    }
+
+    // While the plan or a box is open, the main window's controls are not
+    // enabled for assistive technology either, and what it asks of them
+    // changes nothing; on screen they stay as they are.
+    void blockedWhileAModalWindowIsOpen()
+    {
+        QFETCH(bool, plan);
+        std::unique_ptr<QWidget> box;
+        if (plan) {
+            QVERIFY(fixture.OpenPlan());
+        } else {
+            // A modal window that is no dialog, which the box watch leaves alone.
+            box = std::make_unique<QWidget>();
+            box->setWindowModality(Qt::ApplicationModal);
+            box->show();
+        }
+        const QStringList controls{"credit",        "interest",           "yearlyPayment",
+                                   "requiredPaymentButton", "years",      "remainingDebt",
+                                   "maximumCreditButton",   "aboutButton", "planButton"};
+        for (const QString& name : controls) {
+            QVERIFY2(Accessible(name)->state().disabled, qPrintable(name));
+            QVERIFY(fixture.Control(name.toLatin1().constData())->isEnabled());
+        }
+        const QString press = QAccessibleActionInterface::pressAction();
+        Accessible("planButton")->actionInterface()->doAction(press);
+        Accessible("requiredPaymentButton")->actionInterface()->doAction(press);
+        Accessible("credit")->editableTextInterface()->replaceText(0, 5, QStringLiteral("7"));
+        Accessible("interest")->valueInterface()->setCurrentValue(5.0);
+        QCOMPARE(fixture.Text("yearlyPayment"), QStringLiteral("6000"));
+        QCOMPARE(fixture.Text("credit"), QStringLiteral("65000"));
+        QCOMPARE(fixture.Control<QSlider>("interest")->value(), 450);
+        int planWindows = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            planWindows += window->isVisible() && window->windowTitle() == QLatin1String("Tilgungsplan");
+        QCOMPARE(planWindows, plan ? 1 : 0);
+
+        if (plan)
+            fixture.PlanWindow()->close();
+        box.reset();
+        QTRY_VERIFY(!Accessible("planButton")->state().disabled);
+        for (const QString& name : controls)
+            QVERIFY2(!Accessible(name)->state().disabled, qPrintable(name));
+        Accessible("requiredPaymentButton")->actionInterface()->doAction(press);
+        QCOMPARE(fixture.Text("yearlyPayment"), QStringLiteral("8214.63"));
     }
 
     // A refused key is said, not only echoed; what waits for rest still follows.

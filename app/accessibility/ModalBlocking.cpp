@@ -1,0 +1,53 @@
+#include "app/accessibility/ModalBlocking.h"
+
+#include "app/accessibility/AccessibleControls.h"
+#include "app/accessibility/OwnInterface.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace tilgomat {
+
+bool BlockedByModalWindow(const QWidget& control)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->window() != control.window();
+}
+
+namespace {
+
+// Tells assistive technology when the window's own controls stop and start
+// being enabled for it: Qt reports a change of enabled only for setEnabled(),
+// which would grey the window out.
+class BlockingReport final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+            && QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.disabled = true;
+            for (QWidget* control : static_cast<QWidget*>(watched)->findChildren<QWidget*>()) {
+                if (!OwnInterfaceOf(*control))
+                    continue;
+                QAccessibleStateChangeEvent report(control, changed);
+                QAccessible::updateAccessibility(&report);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void ReportBlockedControls(QWidget& window)
+{
+    window.installEventFilter(new BlockingReport(&window));
+}
+
+} // namespace tilgomat
