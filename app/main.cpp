@@ -6,12 +6,18 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+
+// The icon is compiled in and read by QtGui's own XPM reader: reading it as
+// a file would first load every image-format plugin, and libjpeg with them,
+// before the window is shown: more start-up time than the first refresh.
+#include "resources/tilgomat.xpm"
 
 QtMessageHandler standardMessageHandler = nullptr;
 
@@ -49,7 +55,7 @@ int main(int argc, char* argv[])
     // The program's own widgets speak through interfaces of its own; Qt's
     // dialogs keep Qt's.
     tilgomat::InstallAccessibleControls();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tilgomat/tilgomat.xpm")));
+    QApplication::setWindowIcon(QIcon(QPixmap(tilgomat_xpm)));
     // Ties the windows to the desktop entry (on Wayland, where no window
     // class does).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tilgomat.Tilgomat"));

@@ -10,13 +10,17 @@ case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-packages=(
+# What building and running the program needs.
+program_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev          # Qt 6 Widgets
   qt6-translations-l10n           # Qt's standard dialogs in German
   libxcb1-dev                     # asking the X11 window manager for the frame
   libxlsxwriter-dev               # the plan as an Excel workbook
   fonts-liberation                # a face with Arial's metrics
+)
+# What only the tests, benchmarks and package checks need.
+test_packages=(
   libbenchmark-dev                # bench/
   xvfb xauth openbox xdotool      # end-to-end test on a real X server
   x11-utils                       # xwininfo, xprop, xev: window places and frames
@@ -31,6 +35,8 @@ packages=(
   dpkg-dev lintian                # the Debian package: shlibdeps, hardening flags and its checks
   devscripts                      # hardening-check on the packaged program
 )
+packages=("${program_packages[@]}")
+if [ "$mode" = test ]; then packages+=("${test_packages[@]}"); fi
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -44,7 +50,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root apt-get update
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+# The German locale, for the tests that run under it.
+if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
   as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
   as_root locale-gen
@@ -57,12 +64,15 @@ fi
 start_dir=$PWD
 cd "$source_dir"
 cmake --preset default
-cmake --build --preset default
 
+# Running needs the program alone: no test, benchmark or package is built.
 if [ "$mode" = run ]; then
+  cmake --build --preset program
   cd "$start_dir"
   exec "$source_dir/build/app/tilgomat"
 fi
+
+cmake --build --preset default
 
 ctest --preset default
 
