@@ -364,6 +364,14 @@ check_escape_closes_plan() {
   kill -0 "$pid" 2>/dev/null || { seen="Escape ended the program"; return 1; }
 }
 
+# The icon is compiled into the program (no image plugin reads it): the
+# window manager must still get it.
+check_window_icon() {
+  start_program || return 1
+  xprop -id "$main_window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' \
+    || { seen="the main window has no 16 x 16 icon: $(xprop -id "$main_window" _NET_WM_ICON | head -n1)"; return 1; }
+}
+
 # --- the screen reader ------------------------------------------------------
 # Orca on a private session bus with its own accessibility bus, speaking
 # through speech-dispatcher into a file instead of a sound card. What a user
@@ -635,6 +643,7 @@ checks=(
   "-reverse -style windows change nothing:check_arguments_ignored"
   "Qt's German translation loaded under LANG=C:check_qt_german_translation_loaded"
   "Escape closes the plan window:check_escape_closes_plan"
+  "the main window carries the program's icon:check_window_icon"
 )
 # Prints the process ids of Orca instances of this user that no end-to-end
 # run started: ours run with their configuration in a folder named like
