@@ -3,6 +3,7 @@
 #include "loan/NumberText.h"
 #include "loan/ResultTexts.h"
 #include "planexport/PlanCell.h"
+#include "planexport/RightAlignedCells.h"
 #include "planexport/YearOverview.h"
 
 #include <QAbstractItemModel>
@@ -303,6 +304,7 @@ public:
     PagePainter(QPainter& painter, QPagedPaintDevice& device, const QAbstractItemModel& plan,
                 const PlanSummary& summary, QDate date)
         : painter(painter),
+          device(device),
           plan(plan),
           summary(summary),
           sums(ListedYearlySums(plan, summary)),
@@ -339,10 +341,7 @@ public:
 private:
     void PaintCells(const TableColumns& table, const QFont& font, double top, const QStringList& cells)
     {
-        painter.setFont(font);
-        for (std::size_t column = 0; column < table.cells.size(); ++column)
-            painter.drawText(table.cells[column].translated(0, top), Qt::AlignRight | Qt::AlignVCenter,
-                             cells[static_cast<qsizetype>(column)]);
+        rows.try_emplace(&font, font, device, frame.rowHeight).first->second.Paint(painter, table.cells, top, cells);
     }
 
     void Rule(double y) { painter.drawLine(QLineF(0, y, frame.width, y)); }
@@ -388,12 +387,15 @@ private:
     }
 
     QPainter& painter;
+    QPagedPaintDevice& device;
     const QAbstractItemModel& plan;
     const PlanSummary& summary;
     const PlanSums sums;
     const PageFrame frame;
     const TableColumns months;
     const TableColumns years;
+    // The table fonts' rows, by the font they are set in.
+    std::map<const QFont*, RightAlignedCells> rows;
 };
 
 // The chosen pages in the order they go to the device, copies included.

@@ -53,10 +53,10 @@ struct PdfWord {
     double left, top, right, bottom;
 };
 
-// The words of the first page as poppler finds them (pdftotext -bbox).
-inline QList<PdfWord> FirstPageWords(const QString& fileName, QString& error)
+// The words of every page in turn as poppler finds them (pdftotext -bbox).
+inline QList<PdfWord> PdfWords(const QString& fileName, QString& error, const QStringList& pages = {})
 {
-    const QString html = ToolOutput("pdftotext", {"-bbox", "-f", "1", "-l", "1", fileName, "-"}, error);
+    const QString html = ToolOutput("pdftotext", QStringList{"-bbox"} + pages + QStringList{fileName, "-"}, error);
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     QList<PdfWord> words;
@@ -66,6 +66,11 @@ inline QList<PdfWord> FirstPageWords(const QString& fileName, QString& error)
                       found.captured(3).toDouble(), found.captured(4).toDouble()});
     }
     return words;
+}
+
+inline QList<PdfWord> FirstPageWords(const QString& fileName, QString& error)
+{
+    return PdfWords(fileName, error, {"-f", "1", "-l", "1"});
 }
 
 // The plan's months as they read in the text of a page: the month number,
