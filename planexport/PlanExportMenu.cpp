@@ -1,6 +1,7 @@
 #include "planexport/PlanExportMenu.h"
 
 #include "app/accessibility/AccessibleControls.h"
+#include "planexport/FreedMemoryKept.h"
 #include "planexport/PlanClipboardText.h"
 #include "planexport/PlanCsv.h"
 #include "planexport/PlanWorkbook.h"
@@ -24,6 +25,8 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QStandardPaths>
+
+#include <cstdint>
 
 namespace tilgomat {
 
@@ -276,13 +279,21 @@ PrintEnd PlanExportMenu::PrintWithProgress(QPagedPaintDevice& device, const QStr
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
     progress.setValue(0);
+    const FreedMemoryKept pageBuffers;
+    // The label is set anew only when the percentage moves: setting it is
+    // a layout of the dialog, and hundreds of pages a second cannot be read.
+    int shownPercent = -1;
     return PrintPlan(device, Plan(), summary, QDate::currentDate(), choice,
                      [&](int donePages, int pageCount) {
-                         progress.setMaximum(pageCount);
-                         progress.setLabelText(QStringLiteral("%1\nSeite %2 von %3")
-                                                   .arg(what)
-                                                   .arg(donePages)
-                                                   .arg(pageCount));
+                         const int percent = static_cast<int>(std::int64_t{donePages} * 100 / pageCount);
+                         if (percent != shownPercent) {
+                             shownPercent = percent;
+                             progress.setMaximum(pageCount);
+                             progress.setLabelText(QStringLiteral("%1\nSeite %2 von %3")
+                                                       .arg(what)
+                                                       .arg(donePages)
+                                                       .arg(pageCount));
+                         }
                          progress.setValue(donePages);
                          if (!progress.wasCanceled())
                              return true;
