@@ -183,8 +183,9 @@ std::vector<Page> Paginate(int months, std::int32_t fixedInterestEndMonth, std::
         pages.back().push_back({LineKind::Gap, 0});
         pages.back().insert(pages.back().end(), yearsHead.begin(), yearsHead.end());
     }
+    // The last year keeps the totals company.
     for (std::size_t year = 0; year < yearCount; ++year)
-        add({LineKind::Year, static_cast<int>(year)}, yearsHead, 1);
+        add({LineKind::Year, static_cast<int>(year)}, yearsHead, year + 1 == yearCount ? 2 : 1);
     add({LineKind::Totals, 0}, yearsHead, 1);
     return pages;
 }
