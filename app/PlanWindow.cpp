@@ -1,6 +1,7 @@
 #include "app/PlanWindow.h"
 
 #include "app/PlanModel.h"
+#include "app/accessibility/AccessibleControls.h"
 #include "planexport/PlanExportMenu.h"
 #include "widgets/DialogFont.h"
 #include "widgets/WindowPlacement.h"
@@ -54,6 +55,11 @@ void SetUpList(QTableView& list, PlanModel* model)
     rows->setDefaultSectionSize(rowHeight);
 
     list.setModel(model);
+    // The plan opens on month 1, as a reader expects, without choosing a
+    // row: nothing is selected until the user moves or clicks.
+    if (model->rowCount() > 0)
+        list.selectionModel()->setCurrentIndex(model->index(0, 0), QItemSelectionModel::NoUpdate);
+    ReportCurrentCellOnFocus(list);
 
     // Titles only label their columns: a click neither sorts nor selects.
     QHeaderView* header = list.horizontalHeader();

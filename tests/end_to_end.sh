@@ -459,6 +459,7 @@ heard_since_mark() {
 }
 heard() { heard_since_mark | grep -qxF -- "$1"; }
 heard_part() { heard_since_mark | grep -qF -- "$1"; }
+heard_pattern() { heard_since_mark | grep -qE -- "$1"; }
 mark_speech() { mark=$(($(wc -l <"$orca_log") + 1)); }
 # waits up to 10 seconds until Orca has said exactly $1 since the mark
 hear() {
@@ -511,6 +512,15 @@ else:
     print(text.get_text(0, text.get_character_count()))
 PYTHON
 }
+
+# the same for an utterance that matches the extended regular expression $1
+hear_pattern() {
+  wait_until 10 heard_pattern "$1" && return 0
+  seen="Orca said nothing that matches \"$1\"; it said: $(heard_since_mark | tr '\n' '|')"
+  return 1
+}
+# an utterance that names the month $1 of the plan, as its own cell or in words
+month_spoken() { echo "^$1\\.?\$|Monat $1([^0-9]|\$)"; }
 
 # a fresh program, its window in front and announced by Orca
 start_program_for_reader() {
@@ -607,6 +617,26 @@ check_reader_comma_refused() {
   hear_part "Ziffern"
 }
 
+# The plan opens on month 1 and says it; Down reads month 2 (its debt at the
+# start is month 1's remaining debt), Ctrl+End the last month, Ctrl+Home the
+# first again.
+check_reader_plan_rows() {
+  start_program_for_reader || return 1
+  open_plan || return 1
+  hear "Tilgungsplan, 179 Monate." || return 1
+  hear_pattern "$(month_spoken 1)" || { seen="on opening: $seen"; return 1; }
+  mark_speech
+  xdotool key Down
+  hear_pattern "$(month_spoken 2)" || { seen="Down: $seen"; return 1; }
+  hear_pattern "64743\.75|64\.743,75" || { seen="Down: $seen"; return 1; }
+  mark_speech
+  xdotool key ctrl+End
+  hear_pattern "$(month_spoken 179)" || { seen="Ctrl+End: $seen"; return 1; }
+  mark_speech
+  xdotool key ctrl+Home
+  hear_pattern "$(month_spoken 1)" || { seen="Ctrl+Home: $seen"; return 1; }
+}
+
 # While the plan is open, assistive technology cannot use the main window
 # either: pressing "Tilgungsplan" opens no second plan, "erf. Rate" writes
 # nothing into the payment field.
@@ -671,6 +701,7 @@ fi
   "Orca: the context menu speaks its entries on its second opening:check_reader_menu_second_opening"
   "Orca: a comma typed into the credit field is refused with Ziffern:check_reader_comma_refused"
   "accessible presses do nothing in the main window while the plan is open:check_reader_press_during_plan"
+  "Orca: the plan opens on month 1; Down, Ctrl+End and Ctrl+Home read their months:check_reader_plan_rows"
 )
 passed=0
 failed=0

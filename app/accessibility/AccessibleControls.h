@@ -7,6 +7,7 @@
 //
 // Mark an object right after creating it, before it is shown or given a
 // text or value: Qt keeps the first interface a screen reader asked for.
+class QAbstractItemView;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -38,6 +39,10 @@ void PressOnlyWhenUnblocked(QPushButton& button);
 // they take no input from keyboard and mouse; screen readers are told when
 // that begins and ends. The window looks the same all the while.
 void ReportBlockedControls(QWidget& window);
+// Each time the view gets the focus, its current cell is reported to
+// assistive technology after the view itself, so the reader says the row
+// the user is on.
+void ReportCurrentCellOnFocus(QAbstractItemView& view);
 // The menu's entries name their shortcuts.
 void NameShortcutsOfEntries(QMenu& menu);
 

@@ -184,6 +184,32 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), fixture.window.get());
     }
 
+    // The plan opens on month 1 without choosing a row; the keys move by
+    // months as in any list: Down and Up one, Ctrl+End to the last month,
+    // Ctrl+Home to the first.
+    void keysMoveByMonths()
+    {
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        QTableView* list = List(plan);
+        QCOMPARE(list->currentIndex(), list->model()->index(0, 0));
+        QVERIFY(!list->selectionModel()->hasSelection());
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int row;
+        } steps[] = {{Qt::Key_Down, {}, 1},
+                     {Qt::Key_Down, {}, 2},
+                     {Qt::Key_Up, {}, 1},
+                     {Qt::Key_End, Qt::ControlModifier, 178},
+                     {Qt::Key_Home, Qt::ControlModifier, 0}};
+        for (const auto& step : steps) {
+            QTest::keyClick(list, step.key, step.modifiers);
+            QCOMPARE(list->currentIndex().row(), step.row);
+            QVERIFY(list->selectionModel()->isRowSelected(step.row));
+        }
+    }
+
     void looksLikeAReportList()
     {
         QTableView* list = List(fixture.OpenPlan());
