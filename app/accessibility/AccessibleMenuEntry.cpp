@@ -56,7 +56,8 @@ public:
         case QAccessible::Description:
             return action->shortcut().isEmpty()
                 ? QString()
-                : QStringLiteral("Tastenkürzel ") + GermanKeys(action->shortcut());
+                : QStringLiteral("Tastenkürzel ")
+                    + action->shortcut().toString(QKeySequence::NativeText);
         default:
             return {};
         }
@@ -85,14 +86,6 @@ public:
     }
 
 private:
-    // "Strg+Umschalt+C", as German keyboards label the keys.
-    static QString GermanKeys(const QKeySequence& shortcut)
-    {
-        return shortcut.toString(QKeySequence::PortableText)
-            .replace(QLatin1String("Ctrl+"), QLatin1String("Strg+"))
-            .replace(QLatin1String("Shift+"), QLatin1String("Umschalt+"));
-    }
-
     QPointer<QMenu> menu;
     QPointer<QAction> action;
 };

@@ -3,8 +3,10 @@
 // chart in words, the announcements of new results and the plan's table
 // and context menu.
 #include "MainWindowFixture.h"
+#include "app/QtGermanTranslation.h"
 
 #include <QAccessible>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -79,6 +81,13 @@ class AccessibilityTest : public QObject {
     }
 
 private slots:
+    // As in the program: key names in German ("Strg+S"), from Qt's translation.
+    void initTestCase()
+    {
+        QVERIFY(tilgomat::InstallQtGermanTranslation(
+            *qApp, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    }
+
     void init() { fixture.Start(); }
 
     void cleanup() { fixture.Stop(); }
