@@ -588,7 +588,7 @@ check_reader_typed_digit() {
   hear "Rate 500 € im Monat, Restschuld nach 10 Jahren 942946.19 €, gezahlt 60000.00 €, Zinsanteil 352946.38 €"
 }
 
-check_reader_menu_second_opening() {
+check_reader_menu_every_opening() {
   start_program_for_reader || return 1
   open_plan || return 1
   hear "Tilgungsplan, 179 Monate." || return 1
@@ -596,8 +596,8 @@ check_reader_menu_second_opening() {
   for opening in first second; do
     mark_speech
     xdotool key shift+F10
-    # The first entry is greyed out while no row is chosen.
-    xdotool key Down
+    # The first entry is greyed out while no row is chosen; the menu opens
+    # on the second and says it without a key.
     hear "Ganzen Plan kopieren." || { seen="$opening opening: $seen"; return 1; }
     hear "Tastenkürzel Strg+Umschalt+C." || { seen="$opening opening: $seen"; return 1; }
     mark_speech
@@ -698,7 +698,7 @@ fi
   "Orca: erf. Rate speaks the new payment:check_reader_required_payment"
   "Orca: the Restschuld field reads Bilanz nach 10 Jahren:check_reader_balance_meaning"
   "Orca: a typed digit speaks the new Restschuld:check_reader_typed_digit"
-  "Orca: the context menu speaks its entries on its second opening:check_reader_menu_second_opening"
+  "Orca: the context menu speaks its first enabled entry on every opening:check_reader_menu_every_opening"
   "Orca: a comma typed into the credit field is refused with Ziffern:check_reader_comma_refused"
   "accessible presses do nothing in the main window while the plan is open:check_reader_press_during_plan"
   "Orca: the plan opens on month 1; Down, Ctrl+End and Ctrl+Home read their months:check_reader_plan_rows"

@@ -3,6 +3,7 @@
 #include "app/accessibility/AccessibleButton.h"
 #include "app/accessibility/AccessibleLineEdit.h"
 #include "app/accessibility/AccessibleMenuEntry.h"
+#include "app/accessibility/FirstEntryOnOpening.h"
 #include "app/accessibility/AccessibleSlider.h"
 #include "app/accessibility/Announcer.h"
 #include "app/accessibility/OwnInterface.h"
@@ -83,6 +84,7 @@ void PressOnlyWhenUnblocked(QPushButton& button)
 void NameShortcutsOfEntries(QMenu& menu)
 {
     MarkForOwnInterface(menu, OwnInterface::MenuWithShortcuts);
+    MakeFirstEntryCurrentOnOpening(menu);
 }
 
 } // namespace tilgomat

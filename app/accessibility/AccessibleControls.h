@@ -43,7 +43,8 @@ void ReportBlockedControls(QWidget& window);
 // assistive technology after the view itself, so the reader says the row
 // the user is on.
 void ReportCurrentCellOnFocus(QAbstractItemView& view);
-// The menu's entries name their shortcuts.
+// The menu's entries name their shortcuts, and whenever the menu opens its
+// first enabled entry is current, so a screen reader says it at once.
 void NameShortcutsOfEntries(QMenu& menu);
 
 } // namespace tilgomat

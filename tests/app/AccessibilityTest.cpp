@@ -438,6 +438,33 @@ private slots:
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Tilgungsplan, 179 Monate"));
     }
 
+    // Every opening makes the first enabled entry current, which a screen
+    // reader then says: "Zeile kopieren" only while a row is chosen.
+    void contextMenuOpensOnItsFirstEnabledEntry()
+    {
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        auto* list = plan->findChild<QTableView*>();
+        list->setFocus();
+        QStringList current;
+        for (int opening = 0; opening < 3; ++opening) {
+            if (opening == 2)
+                list->selectRow(4);
+            // Runs inside the open menu's own event loop, once it has settled.
+            QTimer::singleShot(100, list, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                current << (menu->activeAction() ? menu->activeAction()->text() : QString());
+                menu->close();
+            });
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QApplication::sendEvent(list, &key);
+        }
+        QCOMPARE(current, (QStringList{"&Ganzen Plan kopieren", "&Ganzen Plan kopieren",
+                                       "Zeile &kopieren"}));
+    }
+
     // The same menu opens every time, and its entries are still there for a
     // screen reader, with their shortcuts in their descriptions.
     void contextMenuReadableEveryTime()
