@@ -17,6 +17,7 @@
 #include "widgets/Utf8Text.h"
 #include "widgets/WindowPlacement.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -260,15 +261,22 @@ void MainWindow::CreateControls()
 
 void MainWindow::DescribeControls()
 {
+    // The buttons' abbreviations in full words.
+    requiredPaymentButton->setAccessibleName(QStringLiteral("erforderliche Rate"));
+    maximumCreditButton->setAccessibleName(QStringLiteral("maximaler Kredit"));
     // The units of the fields in words rather than in brackets.
     NameWithCaption(*creditCaption, *credit, QStringLiteral("Kredit Summe in Euro"));
     NameWithCaption(*yearlyPaymentCaption, *yearlyPayment, QStringLiteral("Rate in Euro pro Jahr"));
-    NameBalanceFields();
+    NameChangingControls();
 }
 
-// The balance fields are read with the frame around them, whose years change.
-void MainWindow::NameBalanceFields()
+// The sliders are read with their values in words, the balance fields with
+// the frame around them, whose years change.
+void MainWindow::NameChangingControls()
 {
+    const SpokenParameterNames sliders = MakeSpokenParameterNames(lastReading);
+    NameWithCaption(*interestCaption, *interest, FromUtf8(sliders.interest));
+    NameWithCaption(*yearsCaption, *years, FromUtf8(sliders.fixedYears));
     const SpokenBalanceNames names = MakeSpokenBalanceNames(lastReading);
     NameWithCaption(*remainingDebtCaption, *remainingDebt, FromUtf8(names.remainingDebt));
     NameWithCaption(*paidToDateCaption, *paidToDate, FromUtf8(names.paidToDate));
@@ -283,11 +291,14 @@ void MainWindow::ConnectControls()
     connect(yearlyPayment, &QLineEdit::textChanged, this, &MainWindow::TakeNewReading);
     connect(interest, &QSlider::valueChanged, this, &MainWindow::TakeNewReading);
     connect(years, &QSlider::valueChanged, this, &MainWindow::TakeNewReading);
-    // A screen reader says a slider's bare number; the years get their unit.
-    connect(years, &QSlider::valueChanged, this, [this] {
-        announcer->AnnounceNow(
-            FromUtf8(CountInWords(lastReading.fixedYears, TimeUnit::Year, GrammaticalCase::Nominative)));
-    });
+    // Each step of a slider is said with its value in words ("4,51
+    // Prozent"): a screen reader has no number of its own to say for it.
+    for (QSlider* slider : {interest, years}) {
+        connect(slider, &QSlider::valueChanged, this, [this, slider] {
+            announcer->AnnounceNow(
+                QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Value));
+        });
+    }
     connect(requiredPaymentButton, &QPushButton::clicked, this,
             &MainWindow::FillInRequiredYearlyPayment);
     connect(maximumCreditButton, &QPushButton::clicked, this, &MainWindow::FillInMaximumCredit);
@@ -312,7 +323,7 @@ void MainWindow::TakeNewReading()
     interestCaption->setText(FromUtf8(captions.interest));
     yearsCaption->setText(FromUtf8(captions.fixedYears));
     balanceFrame->setTitle(FromUtf8(captions.balanceFrame));
-    NameBalanceFields();
+    NameChangingControls();
     const ResultTexts texts = RefreshResults(reading);
     // Spoken once the typing or dragging rests; the screen follows at once.
     announcer->AnnounceWhenResting(FromUtf8(SpokenResults(reading, texts)));
@@ -324,8 +335,9 @@ ResultTexts MainWindow::RefreshResults(const LoanParameters& parameters)
     ResultTexts texts = MakeResultTexts(parameters, summary);
     monthlyPayment->setText(FromUtf8(texts.monthlyPayment));
     // The yearly payment is read together with its monthly share.
-    if (yearlyPayment->accessibleDescription() != monthlyPayment->text())
-        yearlyPayment->setAccessibleDescription(monthlyPayment->text());
+    const QString monthly = FromUtf8(SpokenMonthlyPayment(parameters));
+    if (yearlyPayment->accessibleDescription() != monthly)
+        yearlyPayment->setAccessibleDescription(monthly);
     if (!texts.balance)
         return texts;
     remainingDebt->setText(FromUtf8(texts.balance->remainingDebt));

@@ -37,7 +37,7 @@ private:
     void ConnectControls();
     // Names and descriptions a screen reader reads beyond what is shown.
     void DescribeControls();
-    void NameBalanceFields();
+    void NameChangingControls();
     LoanParameters ReadInputs() const;
     // Compares a fresh reading with the last one that changed something.
     void TakeNewReading();

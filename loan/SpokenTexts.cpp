@@ -12,11 +12,15 @@ std::string AfterYears(const LoanParameters& parameters)
     return "nach " + CountInWords(parameters.fixedYears, TimeUnit::Year, GrammaticalCase::Dative);
 }
 
-std::string RemainingDebtAfterYears(const LoanParameters& parameters, const ResultTexts& texts)
+// "Restschuld nach 10 Jahren 26.255,51 €".
+std::string RemainingDebtAfterYears(const LoanParameters& parameters, const BalanceTexts& balance)
 {
-    if (!texts.balance)
-        return {};
-    return ", Restschuld " + AfterYears(parameters) + " " + texts.balance->remainingDebt + " €";
+    return "Restschuld " + AfterYears(parameters) + " " + SpokenFigure(balance.remainingDebt) + " €";
+}
+
+std::string Euros(const std::string& shown)
+{
+    return SpokenFigure(shown) + " €";
 }
 
 // Labels are whole numbers without leading zeros; a debt below zero has
@@ -32,10 +36,34 @@ bool SmallerDebt(const std::string& label, const std::string& than)
 // a German reader groups them: "64744" is said as "64.744".
 std::string ChartFigure(const PlottedMonth& month)
 {
-    return month.label.empty() ? std::string("unter 0 €") : NumberTextIn(month.label, GermanNumbers()) + " €";
+    return month.label.empty() ? std::string("unter 0 €") : Euros(month.label);
 }
 
 } // namespace
+
+SpokenParameterNames MakeSpokenParameterNames(const LoanParameters& parameters)
+{
+    return SpokenParameterNames{
+        "Nominal Zins " + SpokenPercent(parameters.interestPercent),
+        "Zinsfestschreibung "
+            + CountInWords(parameters.fixedYears, TimeUnit::Year, GrammaticalCase::Nominative),
+    };
+}
+
+std::string SpokenPercent(float percent)
+{
+    return SpokenFigure(FormatReal(percent, 2)) + " Prozent";
+}
+
+std::string SpokenFigure(const std::string& shown)
+{
+    return NumberTextIn(shown, GermanNumbers());
+}
+
+std::string SpokenMonthlyPayment(const LoanParameters& parameters)
+{
+    return Euros(MonthlyPaymentEuros(parameters)) + " im Monat";
+}
 
 SpokenBalanceNames MakeSpokenBalanceNames(const LoanParameters& parameters)
 {
@@ -46,24 +74,30 @@ SpokenBalanceNames MakeSpokenBalanceNames(const LoanParameters& parameters)
 
 std::string SpokenResults(const LoanParameters& parameters, const ResultTexts& texts)
 {
-    std::string spoken = "Rate " + MonthlyPaymentEuros(parameters) + " € im Monat";
-    if (texts.balance)
-        spoken += RemainingDebtAfterYears(parameters, texts) + ", gezahlt "
-            + texts.balance->paidToDate + " €, Zinsanteil " + texts.balance->interestToDate + " €";
-    return spoken;
+    const std::string rate = "Rate " + SpokenMonthlyPayment(parameters);
+    if (!texts.balance)
+        return rate;
+    return RemainingDebtAfterYears(parameters, *texts.balance) + ", " + rate + ", gezahlt "
+        + Euros(texts.balance->paidToDate) + ", Zinsanteil " + Euros(texts.balance->interestToDate);
 }
 
 std::string SpokenRequiredPayment(const std::string& yearlyPaymentText,
                                   const LoanParameters& parameters, const ResultTexts& texts)
 {
-    return "Rate " + yearlyPaymentText + " € im Jahr, " + MonthlyPaymentEuros(parameters)
-        + " € im Monat" + RemainingDebtAfterYears(parameters, texts);
+    std::string spoken = "Rate " + Euros(yearlyPaymentText) + " im Jahr, "
+        + SpokenMonthlyPayment(parameters);
+    if (texts.balance)
+        spoken += ", " + RemainingDebtAfterYears(parameters, *texts.balance);
+    return spoken;
 }
 
 std::string SpokenMaximumCredit(const std::string& creditText, const LoanParameters& parameters,
                                 const ResultTexts& texts)
 {
-    return "Kredit " + creditText + " €" + RemainingDebtAfterYears(parameters, texts);
+    std::string spoken = "Kredit " + Euros(creditText);
+    if (texts.balance)
+        spoken += ", " + RemainingDebtAfterYears(parameters, *texts.balance);
+    return spoken;
 }
 
 std::string DescribeDebtChart(const ChartLayout& layout)

@@ -1,7 +1,10 @@
 #pragma once
 // What a screen reader says about the loan: the results with their meaning
 // and units, and the chart in words. The figures are the ones the window
-// shows, so what is heard and what is seen never differ.
+// shows, so what is heard and what is seen never differ, but in German forms
+// and in words where the window has punctuation or abbreviations: "4.51%"
+// is said "4,51 Prozent", "26255.51" "26.255,51", "(=500 €/Monat)" "500 €
+// im Monat". A German voice reads a decimal point as nothing at all.
 #include "loan/ChartGeometry.h"
 #include "loan/LoanParameters.h"
 #include "loan/ResultTexts.h"
@@ -20,18 +23,38 @@ struct SpokenBalanceNames {
 
 SpokenBalanceNames MakeSpokenBalanceNames(const LoanParameters& parameters);
 
-// The results after a change of the inputs: "Rate 500 € im Monat,
-// Restschuld nach 10 Jahren 26255.51 €, gezahlt 60000.00 €, Zinsanteil
-// 21255.50 €". Without a balance (two months or fewer) only the rate.
+// The names of the two sliders with their values, as their captions show
+// them in full words: "Nominal Zins 4,51 Prozent", "Zinsfestschreibung 10
+// Jahre".
+struct SpokenParameterNames {
+    std::string interest;
+    std::string fixedYears;
+};
+
+SpokenParameterNames MakeSpokenParameterNames(const LoanParameters& parameters);
+
+// A percentage as the interest caption shows it, in German: "4,51 Prozent".
+std::string SpokenPercent(float percent);
+
+// A figure of the window ("26255.51", "500") as it is said: "26.255,51".
+std::string SpokenFigure(const std::string& shown);
+
+// The monthly rate: "500 € im Monat".
+std::string SpokenMonthlyPayment(const LoanParameters& parameters);
+
+// The results after a change of the inputs, what matters most first:
+// "Restschuld nach 10 Jahren 26.255,51 €, Rate 500 € im Monat, gezahlt
+// 60.000,00 €, Zinsanteil 21.255,50 €". Without a balance (two months or
+// fewer) only the rate.
 std::string SpokenResults(const LoanParameters& parameters, const ResultTexts& texts);
 
-// After "erf. Rate" wrote yearlyPaymentText into its field: "Rate 8214.63 €
-// im Jahr, 685 € im Monat, Restschuld nach 10 Jahren 0.00 €".
+// After "erf. Rate" wrote yearlyPaymentText into its field: "Rate 8.214,63 €
+// im Jahr, 685 € im Monat, Restschuld nach 10 Jahren 0,00 €".
 std::string SpokenRequiredPayment(const std::string& yearlyPaymentText,
                                   const LoanParameters& parameters, const ResultTexts& texts);
 
-// After "max. Kredit" wrote creditText into its field: "Kredit 47470.89 €,
-// Restschuld nach 10 Jahren 0.00 €".
+// After "max. Kredit" wrote creditText into its field: "Kredit 47.470,89 €,
+// Restschuld nach 10 Jahren 0,00 €".
 std::string SpokenMaximumCredit(const std::string& creditText, const LoanParameters& parameters,
                                 const ResultTexts& texts);
 

@@ -10,7 +10,8 @@
 # Every check starts a fresh instance of the program on one shared server.
 # The last line of output is "end-to-end: N passed, M failed"; the exit code
 # is non-zero when any check failed. Screenshots of a failed run are kept and
-# their folder is named.
+# their folder is named. TILGOMAT_E2E_ONLY, a regular expression, runs only
+# the checks whose names match it.
 set -u
 program=$1
 probe=$2
@@ -374,7 +375,8 @@ check_window_icon() {
 
 # --- the screen reader ------------------------------------------------------
 # Orca on a private session bus with its own accessibility bus, speaking
-# through speech-dispatcher into a file instead of a sound card. What a user
+# through speech-dispatcher into a file instead of a sound card, both Orca
+# and the program in German as a German user runs them. What a user
 # hears are the "SPEECH OUTPUT:" lines of Orca's debug log, which goes to a
 # terminal (script) because a plain debug file is written in blocks and lags.
 reader=$shots/screen-reader
@@ -414,6 +416,7 @@ start_screen_reader() {
   return 1
 }
 reader_failure=
+german=de_DE.UTF-8
 
 start_reader_once() {
   mkdir -p "$reader/config/speech-dispatcher/modules" "$reader/data" "$reader/cache"
@@ -445,9 +448,9 @@ CONF
       variant:boolean:true >/dev/null || { seen="$property could not be set"; return 1; }
   done
   XDG_CONFIG_HOME=$reader/config XDG_DATA_HOME=$reader/data XDG_CACHE_HOME=$reader/cache \
-    script -qfec "orca --debug-file=/dev/tty" "$orca_log" </dev/null >/dev/null 2>&1 &
+    LANG=$german LC_ALL=$german LANGUAGE=de script -qfec "orca --debug-file=/dev/tty" "$orca_log" </dev/null >/dev/null 2>&1 &
   orca_script=$!
-  wait_until 30 spoken "Screen reader on" || { seen="Orca did not start (see $orca_log)"; return 1; }
+  wait_until 30 spoken "Bildschirmleser an" || { seen="Orca did not start (see $orca_log)"; return 1; }
 }
 
 # Everything Orca has said from the mark on, one utterance a line.
@@ -526,16 +529,28 @@ month_spoken() { echo "^$1\\.?\$|Monat $1([^0-9]|\$)"; }
 start_program_for_reader() {
   start_screen_reader || return 1
   mark_speech
-  start_program || return 1
+  LANG=$german LC_ALL=$german LANGUAGE=de start_program || return 1
   timeout 10 xdotool windowactivate --sync "$main_window" >/dev/null 2>&1
   hear "Tilgomat - Annuitätendarlehn Kalkulator." || return 1
   mark_speech
 }
 
+# fails when Orca said, since the mark, a line that matches the regular
+# expression $1, which $2 names
+never_heard() {
+  local said
+  said=$(heard_since_mark | grep -E -- "$1") || return 0
+  seen="Orca said $2: $(tr '\n' '|' <<<"$said")"
+  return 1
+}
+# An amount in the window's form, with a decimal point: a German voice drops
+# the point and says "26316.86" as two numbers.
+point_amount='[0-9]\.[0-9]{2}\b'
+
 check_reader_credit_whole() {
   start_program_for_reader || return 1
   xdotool key Tab
-  hear "65000 selected." || return 1
+  hear "65000 ausgewählt." || return 1
   if heard_since_mark | grep -q '^6500\b'; then
     seen="Orca read the credit one digit short: $(heard_since_mark | tr '\n' '|')"
     return 1
@@ -545,26 +560,29 @@ check_reader_credit_whole() {
 check_reader_interest_step() {
   start_program_for_reader || return 1
   xdotool key Tab Tab
-  hear "Nominal Zins: 4.50% slider 4.50." || return 1
+  hear "Nominal Zins 4,50 Prozent Schieber." || return 1
   mark_speech
   xdotool key Right
-  hear "4.51"
+  hear "4,51 Prozent." || return 1
+  hear "Restschuld nach 10 Jahren 26.316,86 €, Rate 500 € im Monat, gezahlt 60.000,00 €, Zinsanteil 21.316,85 €" || return 1
+  never_heard '4\.5|26316' "the window's figures"
 }
 
 check_reader_monthly_rate() {
   start_program_for_reader || return 1
   xdotool key Tab Tab Tab
-  hear "Rate in Euro pro Jahr text." || return 1
-  hear "(=500 €/Monat)"
+  hear "Rate in Euro pro Jahr Text." || return 1
+  hear "500 € im Monat." || return 1
+  never_heard '\(=|/Monat' "the label's punctuation"
 }
 
 check_reader_required_payment() {
   start_program_for_reader || return 1
   xdotool key Tab Tab Tab Tab
-  hear "erf. Rate push button." || return 1
+  hear "erforderliche Rate Druckknopf." || return 1
   mark_speech
   xdotool key space
-  local payment="Rate 8214.63 € im Jahr, 685 € im Monat, Restschuld nach 10 Jahren 0.00 €"
+  local payment="Rate 8.214,63 € im Jahr, 685 € im Monat, Restschuld nach 10 Jahren 0,00 €"
   hear "$payment" || return 1
   # It reaches the synthesizer too, not only Orca's log.
   wait_until 10 grep -qxF "$payment" "$reader/spoken.txt" \
@@ -574,18 +592,19 @@ check_reader_required_payment() {
 check_reader_balance_meaning() {
   start_program_for_reader || return 1
   xdotool key Tab Tab Tab Tab Tab Tab
-  hear "Bilanz nach 10 Jahren, Restschuld in Euro read only text." || return 1
-  hear "26255.51 selected."
+  hear "Bilanz nach 10 Jahren, Restschuld in Euro nur lesbar Text." || return 1
+  hear "26255.51 ausgewählt."
 }
 
 check_reader_typed_digit() {
   start_program_for_reader || return 1
   xdotool key Tab
-  hear "65000 selected." || return 1
+  hear "65000 ausgewählt." || return 1
   xdotool key End
   mark_speech
   xdotool key 0
-  hear "Rate 500 € im Monat, Restschuld nach 10 Jahren 942946.19 €, gezahlt 60000.00 €, Zinsanteil 352946.38 €"
+  hear "Restschuld nach 10 Jahren 942.946,19 €, Rate 500 € im Monat, gezahlt 60.000,00 €, Zinsanteil 352.946,38 €" || return 1
+  never_heard "$point_amount" "an amount with a decimal point"
 }
 
 check_reader_menu_every_opening() {
@@ -693,8 +712,8 @@ if [ -n "${TILGOMAT_AT_SPI_BUS_LAUNCHER:-}" ] && [ -n "$(users_screen_readers)" 
 fi
 [ -n "${TILGOMAT_AT_SPI_BUS_LAUNCHER:-}" ] && checks+=(
   "Orca: Tab to the credit field reads 65000, not 6500:check_reader_credit_whole"
-  "Orca: Right on the interest slider reads 4.51:check_reader_interest_step"
-  "Orca: the yearly-payment field reads the monthly rate:check_reader_monthly_rate"
+  "Orca: Right on the interest slider says 4,51 Prozent and German amounts, never 4.51:check_reader_interest_step"
+  "Orca: the yearly-payment field reads 500 € im Monat, no brackets:check_reader_monthly_rate"
   "Orca: erf. Rate speaks the new payment:check_reader_required_payment"
   "Orca: the Restschuld field reads Bilanz nach 10 Jahren:check_reader_balance_meaning"
   "Orca: a typed digit speaks the new Restschuld:check_reader_typed_digit"
@@ -707,6 +726,7 @@ passed=0
 failed=0
 for entry in "${checks[@]}"; do
   name=${entry%:*}
+  [[ -n "${TILGOMAT_E2E_ONLY:-}" && ! $name =~ $TILGOMAT_E2E_ONLY ]] && continue
   seen=
   started=$(now_ms)
   if "${entry##*:}"; then

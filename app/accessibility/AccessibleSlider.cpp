@@ -3,6 +3,9 @@
 #include "app/accessibility/AccessibleControls.h"
 #include "app/accessibility/ModalBlocking.h"
 #include "app/accessibility/OwnInterface.h"
+#include "loan/ResultTexts.h"
+#include "loan/SpokenTexts.h"
+#include "widgets/Utf8Text.h"
 
 #include <QAccessibleWidget>
 #include <QSlider>
@@ -13,47 +16,35 @@ namespace {
 
 constexpr char unitProperty[] = "tilgomatSliderUnit";
 
-// How many positions make one of the unit's values, and how many decimals a
-// single step needs.
-struct Scale {
-    int positionsPerValue;
-    int decimals;
-    const char* unit;
-};
-
-Scale ScaleOf(SliderUnit unit)
+// A position in the unit as it is said: "4,51 Prozent", "11 Jahre".
+QString SpokenSliderValue(SliderUnit unit, int position)
 {
-    switch (unit) {
-    case SliderUnit::HundredthsOfAPercent:
-        return {100, 2, "%"};
-    case SliderUnit::Years:
-        return {1, 0, " Jahre"};
-    }
-    return {1, 0, ""};
+    if (unit == SliderUnit::HundredthsOfAPercent)
+        return FromUtf8(SpokenPercent(static_cast<float>(static_cast<double>(position) / 100.0)));
+    return FromUtf8(CountInWords(position, TimeUnit::Year, GrammaticalCase::Nominative));
 }
 
-// A slider whose value is told in its units: the interest as the percentage
-// (4.51), the years as years.
-class AccessibleSlider final : public QAccessibleWidget, public QAccessibleValueInterface {
+// A slider whose value is told in its units, in German words: "4,51
+// Prozent", "11 Jahre", as its caption shows it.
+//
+// It has no value interface: Orca 43 reads a slider's value as a number of
+// its own making ("4.51", which a German voice says as "vier einundfünfzig")
+// unless the object carries a "valuetext" attribute, and Qt 6.4 reports no
+// object attributes. So the value reaches the reader in the slider's name
+// (the caption's words, see MainWindow) and, after each step, in an
+// announcement; the value text here is for readers that ask for it.
+class AccessibleSlider final : public QAccessibleWidget {
 public:
     AccessibleSlider(QSlider* slider, SliderUnit unit)
-        : QAccessibleWidget(slider, QAccessible::Slider), scale(ScaleOf(unit))
+        : QAccessibleWidget(slider, QAccessible::Slider), unit(unit)
     {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text kind) const override
     {
         if (kind != QAccessible::Value)
             return QAccessibleWidget::text(kind);
-        return QString::number(Scaled(Slider()->value()), 'f', scale.decimals)
-            + QString::fromUtf8(scale.unit);
+        return SpokenSliderValue(unit, Slider()->value());
     }
 
     QAccessible::State state() const override
@@ -68,25 +59,10 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
-    QVariant currentValue() const override { return Scaled(Slider()->value()); }
-    void setCurrentValue(const QVariant& value) override
-    {
-        if (BlockedByModalWindow(*Slider()))
-            return;
-        Slider()->setValue(qRound(value.toDouble() * scale.positionsPerValue));
-    }
-    QVariant maximumValue() const override { return Scaled(Slider()->maximum()); }
-    QVariant minimumValue() const override { return Scaled(Slider()->minimum()); }
-    QVariant minimumStepSize() const override { return Scaled(Slider()->singleStep()); }
-
 private:
     QSlider* Slider() const { return static_cast<QSlider*>(widget()); }
-    double Scaled(int position) const
-    {
-        return static_cast<double>(position) / scale.positionsPerValue;
-    }
 
-    const Scale scale;
+    const SliderUnit unit;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <utility>
+#include <vector>
 
 namespace tilgomat {
 
@@ -26,23 +27,28 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child && child == onlyChild ? 0 : -1;
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            if (children[index] == child)
+                return static_cast<int>(index);
+        }
+        return -1;
     }
-    int childCount() const override { return onlyChild ? 1 : 0; }
+    int childCount() const override { return static_cast<int>(children.size()); }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? onlyChild : nullptr;
+        return index >= 0 && index < childCount() ? children[static_cast<std::size_t>(index)]
+                                                  : nullptr;
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
 
     QPointer<QWidget> window;
-    QAccessibleInterface* onlyChild = nullptr;
+    std::vector<QAccessibleInterface*> children;
 };
 
 } // namespace
 
-// Holds the notification; its parent is the window.
+// Holds the notifications; its parent is the window.
 class Announcer::Region final : public VirtualObject {
 public:
     using VirtualObject::VirtualObject;
@@ -55,8 +61,8 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
-// Shown with the text to say, hidden again before the next one: each
-// appearance is spoken.
+// Shown with the text to say, hidden again when the next text appears:
+// each appearance is spoken.
 class Announcer::Notification final : public VirtualObject {
 public:
     Notification(QWidget& window, Region& region) : VirtualObject(window), region(region) {}
@@ -73,13 +79,18 @@ public:
         return state;
     }
 
+    void Hide()
+    {
+        if (!shown)
+            return;
+        shown = false;
+        QAccessibleEvent hide(this, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hide);
+    }
+
     void Show(const QString& text)
     {
-        if (shown) {
-            shown = false;
-            QAccessibleEvent hide(this, QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&hide);
-        }
+        Hide();
         said = text;
         // Makes a screen reader forget the name it may hold from before.
         QAccessibleEvent renamed(this, QAccessible::NameChanged);
@@ -95,23 +106,35 @@ private:
     bool shown = false;
 };
 
-Announcer::Announcer(QWidget& window)
-    : QObject(&window), region(new Region(window)), notification(new Notification(window, *region))
+Announcer::Announcer(QWidget& window) : QObject(&window), region(new Region(window))
 {
     MarkForOwnInterface(window, OwnInterface::AnnouncingWindow);
-    region->onlyChild = notification;
     QAccessible::registerAccessibleInterface(region);
-    QAccessible::registerAccessibleInterface(notification);
+    for (Notification*& notification : notifications) {
+        notification = new Notification(window, *region);
+        region->children.push_back(notification);
+        QAccessible::registerAccessibleInterface(notification);
+    }
     rest.setSingleShot(true);
     rest.setInterval(restMilliseconds);
-    connect(&rest, &QTimer::timeout, this,
-            [this] { notification->Show(std::exchange(waiting, QString())); });
+    connect(&rest, &QTimer::timeout, this, [this] { Say(std::exchange(waiting, QString())); });
 }
 
 Announcer::~Announcer()
 {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notification));
+    for (Notification* notification : notifications)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notification));
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(region));
+}
+
+// The notifications take turns: a screen reader that reads a notification
+// only after the next text has appeared still finds the text it was shown
+// with, on the object it was told about.
+void Announcer::Say(const QString& text)
+{
+    notifications[turn]->Hide();
+    turn = (turn + 1) % notifications.size();
+    notifications[turn]->Show(text);
 }
 
 QAccessibleInterface* Announcer::StatusRegion() const
@@ -127,14 +150,14 @@ void Announcer::AnnounceWhenResting(const QString& text)
 
 void Announcer::AnnounceNow(const QString& text)
 {
-    notification->Show(text);
+    Say(text);
 }
 
 void Announcer::AnnounceInsteadOfWaiting(const QString& text)
 {
     rest.stop();
     waiting.clear();
-    notification->Show(text);
+    Say(text);
 }
 
 namespace {

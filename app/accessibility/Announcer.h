@@ -3,6 +3,9 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
+#include <cstddef>
+
 class QAccessibleInterface;
 class QWidget;
 
@@ -12,9 +15,10 @@ namespace tilgomat {
 //
 // Qt 6.4 has no announcement event, and Orca 43 cannot speak Qt's changes of
 // a name or description: Qt sends them without the new text. What Orca does
-// speak is a notification that appears, so the window gets one that nobody
-// sees: an accessible object only, inside an equally invisible status region
-// (which spares the user the word "notification" before every text).
+// speak is a notification that appears, so the window gets such objects
+// that nobody sees: accessible objects only, inside an equally invisible
+// status region (which spares the user the word "notification" before every
+// text).
 class Announcer final : public QObject {
     Q_OBJECT
 
@@ -34,17 +38,20 @@ public:
     // Said at once in place of a text waiting for rest.
     void AnnounceInsteadOfWaiting(const QString& text);
 
-    // The status region with the notification, a child of the window.
+    // The status region with the notifications, a child of the window.
     QAccessibleInterface* StatusRegion() const;
 
 private:
     class Region;
     class Notification;
 
+    void Say(const QString& text);
+
     QTimer rest;
     QString waiting;
     Region* region;
-    Notification* notification;
+    std::array<Notification*, 2> notifications{};
+    std::size_t turn = 0;  // the one shown last
 };
 
 // The accessible interface of a window with an announcer: Qt's own for a

@@ -63,21 +63,26 @@ class AccessibilityTest : public QObject {
         return QAccessible::queryAccessibleInterface(fixture.Control(name.toLatin1().constData()));
     }
 
-    // What the window's notification says, found through the accessible
-    // tree as a screen reader finds it; empty while it is not shown.
+    // What the window's shown notification says, found through the
+    // accessible tree as a screen reader finds it; empty while none is shown.
     QString Announced() const
     {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(fixture.window.get());
+        QStringList shown;
         for (int index = 0; index < window->childCount(); ++index) {
             QAccessibleInterface* child = window->child(index);
-            if (child->role() != QAccessible::StatusBar || child->childCount() != 1)
+            if (child->role() != QAccessible::StatusBar)
                 continue;
-            QAccessibleInterface* notification = child->child(0);
-            if (notification->role() == QAccessible::Notification && notification->isValid()
-                && notification->parent() == child && !notification->state().invisible)
-                return notification->text(QAccessible::Name);
+            for (int entry = 0; entry < child->childCount(); ++entry) {
+                QAccessibleInterface* notification = child->child(entry);
+                if (notification->role() == QAccessible::Notification && notification->isValid()
+                    && notification->parent() == child && child->indexOfChild(notification) == entry
+                    && !notification->state().invisible)
+                    shown << notification->text(QAccessible::Name);
+            }
         }
-        return {};
+        // Never two at once.
+        return shown.size() == 1 ? shown.front() : shown.join(QStringLiteral(" || "));
     }
 
 private slots:
@@ -135,10 +140,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::newRow("credit") << "credit" << "Kredit Summe in Euro" << "creditCaption";
-        QTest::newRow("interest") << "interest" << "Nominal Zins: 4.50%" << "interestCaption";
+        QTest::newRow("interest") << "interest" << "Nominal Zins 4,50 Prozent" << "interestCaption";
         QTest::newRow("payment") << "yearlyPayment" << "Rate in Euro pro Jahr"
                                  << "yearlyPaymentCaption";
-        QTest::newRow("years") << "years" << "Zinsfestschr. 10 Jahre" << "yearsCaption";
+        QTest::newRow("years") << "years" << "Zinsfestschreibung 10 Jahre" << "yearsCaption";
         QTest::newRow("remaining debt") << "remainingDebt"
                                         << "Bilanz nach 10 Jahren, Restschuld in Euro"
                                         << "remainingDebtCaption";
@@ -147,6 +152,8 @@ private slots:
         QTest::newRow("interest share") << "interestToDate"
                                         << "Bilanz nach 10 Jahren, Zinsanteil in Euro"
                                         << "interestToDateCaption";
+        QTest::newRow("erf. Rate") << "requiredPaymentButton" << "erforderliche Rate" << "";
+        QTest::newRow("max. Kredit") << "maximumCreditButton" << "maximaler Kredit" << "";
     }
 
     // A screen reader may read the control's own name or that of the
@@ -198,10 +205,8 @@ private slots:
         Accessible("planButton")->actionInterface()->doAction(press);
         Accessible("requiredPaymentButton")->actionInterface()->doAction(press);
         Accessible("credit")->editableTextInterface()->replaceText(0, 5, QStringLiteral("7"));
-        Accessible("interest")->valueInterface()->setCurrentValue(5.0);
         QCOMPARE(fixture.Text("yearlyPayment"), QStringLiteral("6000"));
         QCOMPARE(fixture.Text("credit"), QStringLiteral("65000"));
-        QCOMPARE(fixture.Control<QSlider>("interest")->value(), 450);
         int planWindows = 0;
         for (QWidget* window : QApplication::topLevelWidgets())
             planWindows += window->isVisible() && window->windowTitle() == QLatin1String("Tilgungsplan");
@@ -229,62 +234,63 @@ private slots:
     void balanceNamesFollowTheYears()
     {
         fixture.Control<QSlider>("years")->setValue(1);
+        QCOMPARE(Accessible("years")->text(QAccessible::Name), QStringLiteral("Zinsfestschreibung 1 Jahr"));
+        QCOMPARE(Accessible("yearsCaption")->text(QAccessible::Name),
+                 QStringLiteral("Zinsfestschreibung 1 Jahr"));
         QCOMPARE(Accessible("remainingDebt")->text(QAccessible::Name),
                  QStringLiteral("Bilanz nach 1 Jahr, Restschuld in Euro"));
         QCOMPARE(Accessible("remainingDebtCaption")->text(QAccessible::Name),
                  QStringLiteral("Bilanz nach 1 Jahr, Restschuld in Euro"));
         // What is seen stays as it was.
         QCOMPARE(fixture.Text("remainingDebtCaption"), QStringLiteral("Restschuld [€]"));
+        QCOMPARE(fixture.Text("yearsCaption"), QStringLiteral("Zinsfestschr. 1 Jahre"));
     }
 
     void yearlyPaymentDescribedByTheMonthlyRate()
     {
         QCOMPARE(Accessible("yearlyPayment")->text(QAccessible::Description),
-                 QStringLiteral("(=500 €/Monat)"));
+                 QStringLiteral("500 € im Monat"));
         fixture.Control<QLineEdit>("yearlyPayment")->setText(QStringLiteral("6018"));
         QCOMPARE(Accessible("yearlyPayment")->text(QAccessible::Description),
-                 QStringLiteral("(=502 €/Monat)"));
+                 QStringLiteral("502 € im Monat"));
+        // The label keeps its own form.
+        QCOMPARE(fixture.Text("monthlyPayment"), QStringLiteral("(=502 €/Monat)"));
     }
 
     void slidersValuedInTheirUnits_data()
     {
         QTest::addColumn<QString>("slider");
         QTest::addColumn<int>("position");
-        QTest::addColumn<double>("value");
         QTest::addColumn<QString>("valueText");
-        QTest::addColumn<double>("minimum");
-        QTest::addColumn<double>("maximum");
-        QTest::addColumn<double>("step");
-        QTest::newRow("interest at start") << "interest" << 450 << 4.5 << "4.50%" << 0.1 << 15.0 << 0.01;
-        QTest::newRow("interest one step on") << "interest" << 451 << 4.51 << "4.51%" << 0.1 << 15.0 << 0.01;
-        QTest::newRow("interest at most") << "interest" << 1500 << 15.0 << "15.00%" << 0.1 << 15.0 << 0.01;
-        QTest::newRow("years at start") << "years" << 10 << 10.0 << "10 Jahre" << 1.0 << 50.0 << 1.0;
-        QTest::newRow("years one step on") << "years" << 11 << 11.0 << "11 Jahre" << 1.0 << 50.0 << 1.0;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("interest at start") << "interest" << 450 << "4,50 Prozent"
+                                           << "Nominal Zins 4,50 Prozent";
+        QTest::newRow("interest one step on") << "interest" << 451 << "4,51 Prozent"
+                                              << "Nominal Zins 4,51 Prozent";
+        QTest::newRow("interest at least") << "interest" << 10 << "0,10 Prozent"
+                                           << "Nominal Zins 0,10 Prozent";
+        QTest::newRow("interest at most") << "interest" << 1500 << "15,00 Prozent"
+                                          << "Nominal Zins 15,00 Prozent";
+        QTest::newRow("years at start") << "years" << 10 << "10 Jahre" << "Zinsfestschreibung 10 Jahre";
+        QTest::newRow("years one step on") << "years" << 11 << "11 Jahre"
+                                           << "Zinsfestschreibung 11 Jahre";
+        QTest::newRow("one year") << "years" << 1 << "1 Jahr" << "Zinsfestschreibung 1 Jahr";
     }
 
+    // The value in German words, in the value text and in the name; no
+    // value interface, whose bare number Orca would read out instead.
     void slidersValuedInTheirUnits()
     {
         QFETCH(QString, slider);
         QFETCH(int, position);
-        QFETCH(double, value);
         QFETCH(QString, valueText);
-        QFETCH(double, minimum);
-        QFETCH(double, maximum);
-        QFETCH(double, step);
-        auto* control = fixture.Control<QSlider>(slider.toLatin1().constData());
-        control->setValue(position);
+        QFETCH(QString, name);
+        fixture.Control<QSlider>(slider.toLatin1().constData())->setValue(position);
         QAccessibleInterface* accessible = Accessible(slider);
         QCOMPARE(accessible->role(), QAccessible::Slider);
-        QAccessibleValueInterface* values = accessible->valueInterface();
-        QVERIFY(values);
-        QCOMPARE(values->currentValue().toDouble(), value);
-        QCOMPARE(values->minimumValue().toDouble(), minimum);
-        QCOMPARE(values->maximumValue().toDouble(), maximum);
-        QCOMPARE(values->minimumStepSize().toDouble(), step);
+        QVERIFY(!accessible->valueInterface());
         QCOMPARE(accessible->text(QAccessible::Value), valueText);
-        // Setting the value through the screen reader moves the slider.
-        values->setCurrentValue(minimum);
-        QCOMPARE(control->value(), control->minimum());
+        QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 
     void fieldsReadWhole_data()
@@ -388,9 +394,10 @@ private slots:
         QTest::keyClick(credit, Qt::Key_Backspace);
         QCOMPARE(Announced(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(Announced(),
-                                  QStringLiteral("Rate 500 € im Monat, Restschuld nach 10 Jahren "
-                                                 "0.00 €, gezahlt 6676.00 €, Zinsanteil 176.48 €"),
-                                  2000);
+                                  QStringLiteral("Restschuld nach 10 Jahren 0,00 €, Rate 500 € "
+                                                 "im Monat, gezahlt 6.676,00 €, Zinsanteil "
+                                                 "176,48 €"),
+                                  3000);
         QCOMPARE(QApplication::focusWidget(), credit);
     }
 
@@ -399,10 +406,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("erf. Rate") << "requiredPaymentButton"
-                                   << "Rate 8214.63 € im Jahr, 685 € im Monat, Restschuld nach 10 "
-                                      "Jahren 0.00 €";
+                                   << "Rate 8.214,63 € im Jahr, 685 € im Monat, Restschuld nach 10 "
+                                      "Jahren 0,00 €";
         QTest::newRow("max. Kredit") << "maximumCreditButton"
-                                     << "Kredit 47476.27 €, Restschuld nach 10 Jahren 0.00 €";
+                                     << "Kredit 47.476,27 €, Restschuld nach 10 Jahren 0,00 €";
     }
 
     void filledInValuesAnnouncedAtOnce()
@@ -415,18 +422,34 @@ private slots:
         QCOMPARE(Announced(), spoken);
         QCOMPARE(QApplication::focusWidget(), pressed);
         // Nothing else follows once the change has rested.
-        QTest::qWait(700);
+        QTest::qWait(1500);
         QCOMPARE(Announced(), spoken);
     }
 
-    void yearsSpokenInYears()
+    void sliderStepsSpokenInWords_data()
     {
-        auto* years = fixture.Control<QSlider>("years");
-        years->setFocus();
-        QTest::keyClick(years, Qt::Key_Right);
-        QCOMPARE(Announced(), QStringLiteral("11 Jahre"));
-        QTRY_VERIFY_WITH_TIMEOUT(Announced().contains(QStringLiteral("Restschuld nach 11 Jahren")),
-                                 2000);
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("results");
+        QTest::newRow("interest") << "interest" << "4,51 Prozent"
+                                  << "Restschuld nach 10 Jahren 26.316,86 €, Rate 500 € im Monat, "
+                                     "gezahlt 60.000,00 €, Zinsanteil 21.316,85 €";
+        QTest::newRow("years") << "years" << "11 Jahre"
+                               << "Restschuld nach 11 Jahren 21.336,38 €, Rate 500 € im Monat, "
+                                  "gezahlt 66.000,00 €, Zinsanteil 22.336,36 €";
+    }
+
+    // The step at once, the results once the slider rests.
+    void sliderStepsSpokenInWords()
+    {
+        QFETCH(QString, slider);
+        QFETCH(QString, spoken);
+        QFETCH(QString, results);
+        auto* control = fixture.Control<QSlider>(slider.toLatin1().constData());
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Right);
+        QCOMPARE(Announced(), spoken);
+        QTRY_COMPARE_WITH_TIMEOUT(Announced(), results, 3000);
     }
 
     void planTableNamedWithItsMonths()

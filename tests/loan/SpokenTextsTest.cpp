@@ -67,16 +67,20 @@ private slots:
         QTest::addColumn<QByteArray>("spoken");
         QTest::newRow("start-up inputs")
             << QByteArray("65000") << QByteArray("6000") << 10
-            << QByteArray("Rate 500 € im Monat, Restschuld nach 10 Jahren 26255.51 €, "
-                          "gezahlt 60000.00 €, Zinsanteil 21255.50 €");
+            << QByteArray("Restschuld nach 10 Jahren 26.255,51 €, Rate 500 € im Monat, "
+                          "gezahlt 60.000,00 €, Zinsanteil 21.255,50 €");
         QTest::newRow("one year") << QByteArray("65000") << QByteArray("6000") << 1
-                                  << QByteArray("Rate 500 € im Monat, Restschuld nach 1 Jahr "
-                                                "61860.78 €, gezahlt 6000.00 €, Zinsanteil "
-                                                "2860.78 €");
+                                  << QByteArray("Restschuld nach 1 Jahr 61.860,78 €, Rate 500 € "
+                                                "im Monat, gezahlt 6.000,00 €, Zinsanteil "
+                                                "2.860,78 €");
+        QTest::newRow("rate in thousands")
+            << QByteArray("650000") << QByteArray("60000") << 10
+            << QByteArray("Restschuld nach 10 Jahren 262.554,94 €, Rate 5.000 € im Monat, "
+                          "gezahlt 600.000,00 €, Zinsanteil 212.554,95 €");
         // Paid off in month 2: the balance fields keep their texts, only the
         // rate changes on screen, and only the rate is said.
         QTest::newRow("paid off in month 2") << QByteArray("65000") << QByteArray("480000") << 10
-                                             << QByteArray("Rate 40000 € im Monat");
+                                             << QByteArray("Rate 40.000 € im Monat");
     }
 
     void resultsAfterAChange()
@@ -93,11 +97,57 @@ private slots:
     {
         const Reading payment = Read("65000", "8214.63", 450, 10);
         QCOMPARE(Bytes(SpokenRequiredPayment("8214.63", payment.parameters, payment.texts)),
-                 QByteArray("Rate 8214.63 € im Jahr, 685 € im Monat, Restschuld nach 10 Jahren "
-                            "0.00 €"));
+                 QByteArray("Rate 8.214,63 € im Jahr, 685 € im Monat, Restschuld nach 10 Jahren "
+                            "0,00 €"));
         const Reading credit = Read("47470.89", "6000", 450, 10);
         QCOMPARE(Bytes(SpokenMaximumCredit("47470.89", credit.parameters, credit.texts)),
-                 QByteArray("Kredit 47470.89 €, Restschuld nach 10 Jahren 0.00 €"));
+                 QByteArray("Kredit 47.470,89 €, Restschuld nach 10 Jahren 0,00 €"));
+    }
+
+    void slidersNamedWithTheirValues_data()
+    {
+        QTest::addColumn<int>("interestPosition");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<QByteArray>("interest");
+        QTest::addColumn<QByteArray>("fixedYears");
+        QTest::newRow("start-up") << 450 << 10 << QByteArray("Nominal Zins 4,50 Prozent")
+                                  << QByteArray("Zinsfestschreibung 10 Jahre");
+        QTest::newRow("one step on") << 451 << 11 << QByteArray("Nominal Zins 4,51 Prozent")
+                                     << QByteArray("Zinsfestschreibung 11 Jahre");
+        QTest::newRow("lowest") << 10 << 1 << QByteArray("Nominal Zins 0,10 Prozent")
+                                << QByteArray("Zinsfestschreibung 1 Jahr");
+        QTest::newRow("highest") << 1500 << 50 << QByteArray("Nominal Zins 15,00 Prozent")
+                                 << QByteArray("Zinsfestschreibung 50 Jahre");
+    }
+
+    void slidersNamedWithTheirValues()
+    {
+        QFETCH(int, interestPosition);
+        QFETCH(int, years);
+        QFETCH(QByteArray, interest);
+        QFETCH(QByteArray, fixedYears);
+        const SpokenParameterNames names
+            = MakeSpokenParameterNames(Read("65000", "6000", interestPosition, years).parameters);
+        QCOMPARE(Bytes(names.interest), interest);
+        QCOMPARE(Bytes(names.fixedYears), fixedYears);
+    }
+
+    void monthlyRateInWords_data()
+    {
+        QTest::addColumn<QByteArray>("yearlyPayment");
+        QTest::addColumn<QByteArray>("spoken");
+        QTest::newRow("start-up") << QByteArray("6000") << QByteArray("500 € im Monat");
+        QTest::newRow("a tie, to even") << QByteArray("6018") << QByteArray("502 € im Monat");
+        QTest::newRow("thousands grouped") << QByteArray("60000") << QByteArray("5.000 € im Monat");
+        QTest::newRow("below zero") << QByteArray("-12000") << QByteArray("-1.000 € im Monat");
+    }
+
+    void monthlyRateInWords()
+    {
+        QFETCH(QByteArray, yearlyPayment);
+        QFETCH(QByteArray, spoken);
+        QCOMPARE(Bytes(SpokenMonthlyPayment(Read("65000", yearlyPayment.constData(), 450, 10).parameters)),
+                 spoken);
     }
 
     void balanceNamesCarryTheFrame()
