@@ -629,7 +629,7 @@ check_reader_menu_every_opening() {
 check_reader_comma_refused() {
   start_program_for_reader || return 1
   xdotool key Tab
-  hear "65000 selected." || return 1
+  hear "65000 ausgewählt." || return 1
   xdotool key End
   mark_speech
   xdotool key comma

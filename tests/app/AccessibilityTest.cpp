@@ -228,7 +228,7 @@ private slots:
         QTest::keyClick(fixture.Control("credit"), '1');
         QTest::keyClick(fixture.Control("credit"), ',');
         QCOMPARE(Announced(), QStringLiteral("Nur Ziffern möglich"));
-        QTRY_VERIFY(Announced().startsWith(QStringLiteral("Rate ")));
+        QTRY_VERIFY(Announced().startsWith(QStringLiteral("Restschuld nach 10 Jahren ")));
     }
 
     void balanceNamesFollowTheYears()
