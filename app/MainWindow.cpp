@@ -17,6 +17,7 @@
 #include "widgets/Utf8Text.h"
 #include "widgets/WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -384,8 +385,17 @@ void MainWindow::FillInMaximumCredit()
 
 void MainWindow::ShowAboutBox()
 {
+    // A screen reader reads the long text line by line rather than as one
+    // utterance; the box looks and closes as any other.
     ShowMessageBox(QStringLiteral("Über Tilgomat"), AboutTextForDisplay(aboutText),
-                   QMessageBox::Information);
+                   QMessageBox::Information, [](QMessageBox& box) {
+                       if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                           ReadLineByLine(*text);
+                       // The text is a tab stop now, before the button, but
+                       // the box still opens on its button.
+                       if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+                           ok->setFocus();
+                   });
 }
 
 void MainWindow::ShowAmortizationPlan()

@@ -681,6 +681,22 @@ check_reader_press_during_plan() {
     || { seen="after the plan, erf. Rate pressed through the accessibility bus wrote nothing"; return 1; }
 }
 
+# The about box opens on its button as before; Tab reaches its text, which
+# Down reads line by line, and Return closes the box.
+check_reader_about_lines() {
+  start_program_for_reader || return 1
+  xdotool mousemove --window "$main_window" 400 30 click 1
+  hear "OK push button." || return 1
+  mark_speech
+  xdotool key Tab
+  hear "Tilgomat - Annuitätendarlehn Kalkulator." || return 1
+  xdotool key Down Down
+  hear "Tilgomat rechnet ein Annuitätendarlehn Monat für Monat durch." || return 1
+  xdotool key Return
+  wait_until 10 eval '[ -z "$(find_shown_window "^Über Tilgomat\$")" ]' \
+    || { seen="Return left the about box open"; return 1; }
+}
+
 # --- the table ---------------------------------------------------------------
 checks=(
   "without a display: one line on stderr, non-zero exit:check_no_display"
@@ -721,6 +737,7 @@ fi
   "Orca: a comma typed into the credit field is refused with Ziffern:check_reader_comma_refused"
   "accessible presses do nothing in the main window while the plan is open:check_reader_press_during_plan"
   "Orca: the plan opens on month 1; Down, Ctrl+End and Ctrl+Home read their months:check_reader_plan_rows"
+  "Orca: the about text is read line by line:check_reader_about_lines"
 )
 passed=0
 failed=0

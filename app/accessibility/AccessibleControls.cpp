@@ -4,12 +4,14 @@
 #include "app/accessibility/AccessibleLineEdit.h"
 #include "app/accessibility/AccessibleMenuEntry.h"
 #include "app/accessibility/FirstEntryOnOpening.h"
+#include "app/accessibility/LinesOfText.h"
 #include "app/accessibility/AccessibleSlider.h"
 #include "app/accessibility/Announcer.h"
 #include "app/accessibility/OwnInterface.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -55,6 +57,10 @@ QAccessibleInterface* CreateAccessibleControl(const QString&, QObject* object)
     case OwnInterface::PushButton:
         if (auto* button = qobject_cast<QPushButton*>(object))
             return CreateAccessibleButton(*button);
+        return nullptr;
+    case OwnInterface::LinesOfText:
+        if (auto* label = qobject_cast<QLabel*>(object))
+            return CreateAccessibleLines(*label);
         return nullptr;
     case OwnInterface::AnnouncingWindow:
         return CreateAccessibleAnnouncingWindow(*static_cast<QWidget*>(object));

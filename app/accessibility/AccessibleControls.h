@@ -8,6 +8,7 @@
 // Mark an object right after creating it, before it is shown or given a
 // text or value: Qt keeps the first interface a screen reader asked for.
 class QAbstractItemView;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -43,6 +44,10 @@ void ReportBlockedControls(QWidget& window);
 // assistive technology after the view itself, so the reader says the row
 // the user is on.
 void ReportCurrentCellOnFocus(QAbstractItemView& view);
+// The label's text is read line by line: it takes the focus by Tab, and Up,
+// Down, Ctrl+Home and Ctrl+End move a reader's caret over its lines while
+// nothing changes on screen. Mark the label before it gets its text.
+void ReadLineByLine(QLabel& label);
 // The menu's entries name their shortcuts, and whenever the menu opens its
 // first enabled entry is current, so a screen reader says it at once.
 void NameShortcutsOfEntries(QMenu& menu);

@@ -12,6 +12,7 @@ enum class OwnInterface {
     MenuWithShortcuts,
     AnnouncingWindow,
     PushButton,
+    LinesOfText,
 };
 
 void MarkForOwnInterface(QObject& object, OwnInterface kind);

@@ -4,6 +4,7 @@
 // and context menu.
 #include "MainWindowFixture.h"
 #include "app/QtGermanTranslation.h"
+#include "app/accessibility/AccessibleControls.h"
 
 #include <QAccessible>
 #include <QLibraryInfo>
@@ -220,6 +221,39 @@ private slots:
             QVERIFY2(!Accessible(name)->state().disabled, qPrintable(name));
         Accessible("requiredPaymentButton")->actionInterface()->doAction(press);
         QCOMPARE(fixture.Text("yearlyPayment"), QStringLiteral("8214.63"));
+    }
+
+    // The about text is read line by line: a read-only text whose caret the
+    // keys move over its lines, while the label shows what it showed.
+    void aboutTextReadLineByLine()
+    {
+        QLabel label;
+        // As in the about box: marked before the text is set.
+        tilgomat::ReadLineByLine(label);
+        label.setText(QStringLiteral("Tilgomat\n\nEingaben:\n- Kredit"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QVERIFY(accessible->state().readOnly && accessible->state().multiLine);
+        QVERIFY(accessible->state().focusable);
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY(text);
+        const auto lineAtCaret = [text] {
+            int start = 0;
+            int end = 0;
+            return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        };
+        QStringList read{lineAtCaret()};
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Down, {}},
+            {Qt::Key_Up, {}},   {Qt::Key_End, Qt::ControlModifier},  {Qt::Key_Home, Qt::ControlModifier}};
+        for (const auto& [key, modifiers] : keys) {
+            QTest::keyClick(&label, key, modifiers);
+            read << lineAtCaret();
+        }
+        QCOMPARE(read, (QStringList{"Tilgomat\n", "\n", "Eingaben:\n", "- Kredit", "- Kredit",
+                                    "Eingaben:\n", "- Kredit", "Tilgomat\n"}));
+        QCOMPARE(label.text(), QStringLiteral("Tilgomat\n\nEingaben:\n- Kredit"));
+        QVERIFY(!(label.textInteractionFlags() & Qt::TextSelectableByKeyboard));
     }
 
     // A refused key is said, not only echoed; what waits for rest still follows.

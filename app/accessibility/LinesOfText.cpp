@@ -1,0 +1,203 @@
+#include "app/accessibility/LinesOfText.h"
+
+#include "app/accessibility/AccessibleControls.h"
+#include "app/accessibility/OwnInterface.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace tilgomat {
+
+namespace {
+
+// Where each line of the text starts, and where it ends with its line break.
+struct LineSpan {
+    int start;
+    int end;
+};
+
+LineSpan LineAt(const QString& text, int offset)
+{
+    const int clamped = std::clamp(offset, 0, static_cast<int>(text.size()));
+    const int start = clamped == 0 ? 0 : static_cast<int>(text.lastIndexOf(u'\n', clamped - 1)) + 1;
+    const int lineFeed = static_cast<int>(text.indexOf(u'\n', start));
+    return {start, lineFeed < 0 ? static_cast<int>(text.size()) : lineFeed + 1};
+}
+
+// The line the reader is on, moved by the keys a reader moves a caret
+// with. The label draws no caret and nothing else changes on screen.
+class LineCursor final : public QObject {
+public:
+    explicit LineCursor(QLabel& label) : QObject(&label), label(label) {}
+
+    int offset = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = label.text();
+        const LineSpan line = LineAt(text, offset);
+        int moved;
+        if (key->key() == Qt::Key_Down && line.end < text.size())
+            moved = line.end;
+        else if (key->key() == Qt::Key_Up && line.start > 0)
+            moved = LineAt(text, line.start - 1).start;
+        else if (key->key() == Qt::Key_Home && key->modifiers() & Qt::ControlModifier)
+            moved = 0;
+        else if (key->key() == Qt::Key_End && key->modifiers() & Qt::ControlModifier)
+            moved = LineAt(text, static_cast<int>(text.size())).start;
+        else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
+            return true;  // at the first or last line: stays
+        else
+            return QObject::eventFilter(watched, event);  // Tab, Return, Escape: the box's
+        offset = moved;
+        QAccessibleTextCursorEvent caret(&label, offset);
+        QAccessible::updateAccessibility(&caret);
+        return true;
+    }
+
+private:
+    QLabel& label;
+};
+
+// The text as a read-only document with a caret on line starts, so a
+// screen reader reads it line by line instead of as one long utterance.
+class AccessibleLines final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleLines(QLabel* label) : QAccessibleWidget(label, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && Label()->accessibleName().isEmpty())
+            return Label()->window()->windowTitle();
+        if (kind == QAccessible::Value)
+            return {};
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    // --- text
+    QString text(int startOffset, int endOffset) const override
+    {
+        return startOffset > endOffset ? QString() : Text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
+    int cursorPosition() const override { return Cursor() ? Cursor()->offset : 0; }
+    void setCursorPosition(int position) override
+    {
+        if (Cursor())
+            Cursor()->offset = LineAt(Text(), position).start;
+    }
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        const int count = characterCount();
+        const bool inside = offset >= 0 && offset < count;
+        *startOffset = inside ? 0 : offset;
+        *endOffset = inside ? count : offset;
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        const LineSpan line = LineAt(Text(), offset);
+        *startOffset = line.start;
+        *endOffset = line.end;
+        return text(line.start, line.end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+        const LineSpan line = LineAt(Text(), offset);
+        if (line.start == 0) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return textAtOffset(line.start - 1, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+        const LineSpan line = LineAt(Text(), offset);
+        if (line.end >= characterCount()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return textAtOffset(line.end, boundary, startOffset, endOffset);
+    }
+    // Where the character is drawn, for magnifiers and flat review: the
+    // label draws its lines one line spacing apart from its top left.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = Text();
+        const LineSpan line = LineAt(text, offset);
+        const int lineIndex = static_cast<int>(text.left(line.start).count(u'\n'));
+        const QFontMetrics metrics = Label()->fontMetrics();
+        const QRect area = Label()->contentsRect();
+        const QPoint topLeft(area.left() + metrics.horizontalAdvance(text.mid(line.start, offset - line.start)),
+                             area.top() + lineIndex * metrics.lineSpacing());
+        const int width = offset < text.size() ? metrics.horizontalAdvance(text.mid(offset, 1)) : 0;
+        return QRect(Label()->mapToGlobal(topLeft), QSize(width, metrics.height()));
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+private:
+    QLabel* Label() const { return static_cast<QLabel*>(widget()); }
+    QString Text() const { return Label()->text(); }
+    LineCursor* Cursor() const
+    {
+        return Label()->findChild<LineCursor*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* CreateAccessibleLines(QLabel& label)
+{
+    return new AccessibleLines(&label);
+}
+
+void ReadLineByLine(QLabel& label)
+{
+    MarkForOwnInterface(label, OwnInterface::LinesOfText);
+    label.setFocusPolicy(Qt::StrongFocus);
+    label.installEventFilter(new LineCursor(label));
+}
+
+} // namespace tilgomat

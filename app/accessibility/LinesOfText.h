@@ -1,0 +1,11 @@
+#pragma once
+class QAccessibleInterface;
+class QLabel;
+
+namespace tilgomat {
+
+// What a screen reader finds in a label marked to be read line by line: a
+// read-only text whose caret moves by lines.
+QAccessibleInterface* CreateAccessibleLines(QLabel& label);
+
+} // namespace tilgomat
