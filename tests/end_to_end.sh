@@ -686,7 +686,7 @@ check_reader_press_during_plan() {
 check_reader_about_lines() {
   start_program_for_reader || return 1
   xdotool mousemove --window "$main_window" 400 30 click 1
-  hear "OK push button." || return 1
+  hear_pattern "^OK (Druckknopf|push button)\.$" || return 1
   mark_speech
   xdotool key Tab
   hear "Tilgomat - Annuitätendarlehn Kalkulator." || return 1
