@@ -1,7 +1,6 @@
 #include "app/ChartPainter.h"
 
 #include "widgets/DialogFont.h"
-#include "widgets/Utf8Text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -70,7 +69,7 @@ void Paint(Canvas& canvas, const ChartText& text)
 {
     QPainter& painter = canvas.painter;
     const QFontMetrics& metrics = canvas.metrics;
-    const QString string = FromUtf8(text.text);
+    const QString string = QString::fromUtf8(text.text);
     painter.fillRect(text.x, text.y, metrics.horizontalAdvance(string), metrics.height(),
                      ColourOf(ChartColour::White));
     painter.setPen(ColourOf(text.colour));
@@ -103,7 +102,7 @@ RenderedChart RenderDebtChart(std::span<const float> remainingDebts, qreal devic
     const QFontMetrics surfaceFont = painter.fontMetrics();
     const QFontMetrics chartFontMetrics(chartFont, &chart.image);
     const auto widthIn = [](const QFontMetrics& font) {
-        return [&font](std::string_view text) { return font.horizontalAdvance(FromUtf8(text)); };
+        return [&font](std::string_view text) { return font.horizontalAdvance(QString::fromUtf8(text)); };
     };
     chart.layout = LayOutDebtChart(remainingDebts, widthIn(surfaceFont), widthIn(chartFontMetrics));
 

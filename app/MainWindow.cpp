@@ -14,12 +14,12 @@
 #include "widgets/DialogFont.h"
 #include "widgets/DigitsOnlyTyping.h"
 #include "widgets/MessageBox.h"
-#include "widgets/Utf8Text.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QDate>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -87,7 +87,7 @@ auto* FindControl(const ControlsById& byId)
 QWidget* CreateControl(QWidget& window, const ControlEntry& entry,
                        const std::function<void(const QString&)>& sayHint)
 {
-    const QString text = FromUtf8(entry.text);
+    const QString text = QString::fromUtf8(entry.text);
     QWidget* control = nullptr;
     switch (entry.kind) {
     case ControlKind::Label:
@@ -157,7 +157,7 @@ QWidget* CreateControl(QWidget& window, const ControlEntry& entry,
     }
     control->setGeometry(geometry);
     if (entry.tooltip)
-        control->setToolTip(FromUtf8(entry.tooltip));
+        control->setToolTip(QString::fromUtf8(entry.tooltip));
     return control;
 }
 
@@ -276,12 +276,12 @@ void MainWindow::DescribeControls()
 void MainWindow::NameChangingControls()
 {
     const SpokenParameterNames sliders = MakeSpokenParameterNames(lastReading);
-    NameWithCaption(*interestCaption, *interest, FromUtf8(sliders.interest));
-    NameWithCaption(*yearsCaption, *years, FromUtf8(sliders.fixedYears));
+    NameWithCaption(*interestCaption, *interest, QString::fromUtf8(sliders.interest));
+    NameWithCaption(*yearsCaption, *years, QString::fromUtf8(sliders.fixedYears));
     const SpokenBalanceNames names = MakeSpokenBalanceNames(lastReading);
-    NameWithCaption(*remainingDebtCaption, *remainingDebt, FromUtf8(names.remainingDebt));
-    NameWithCaption(*paidToDateCaption, *paidToDate, FromUtf8(names.paidToDate));
-    NameWithCaption(*interestToDateCaption, *interestToDate, FromUtf8(names.interestToDate));
+    NameWithCaption(*remainingDebtCaption, *remainingDebt, QString::fromUtf8(names.remainingDebt));
+    NameWithCaption(*paidToDateCaption, *paidToDate, QString::fromUtf8(names.paidToDate));
+    NameWithCaption(*interestToDateCaption, *interestToDate, QString::fromUtf8(names.interestToDate));
 }
 
 void MainWindow::ConnectControls()
@@ -321,29 +321,29 @@ void MainWindow::TakeNewReading()
         return;
     lastReading = reading;
     const ParameterCaptions captions = MakeParameterCaptions(reading);
-    interestCaption->setText(FromUtf8(captions.interest));
-    yearsCaption->setText(FromUtf8(captions.fixedYears));
-    balanceFrame->setTitle(FromUtf8(captions.balanceFrame));
+    interestCaption->setText(QString::fromUtf8(captions.interest));
+    yearsCaption->setText(QString::fromUtf8(captions.fixedYears));
+    balanceFrame->setTitle(QString::fromUtf8(captions.balanceFrame));
     NameChangingControls();
     const ResultTexts texts = RefreshResults(reading);
     // Spoken once the typing or dragging rests; the screen follows at once.
-    announcer->AnnounceWhenResting(FromUtf8(SpokenResults(reading, texts)));
+    announcer->AnnounceWhenResting(QString::fromUtf8(SpokenResults(reading, texts)));
 }
 
 ResultTexts MainWindow::RefreshResults(const LoanParameters& parameters)
 {
     BuildSchedule(parameters, ScheduleMode::Summary, summary);
     ResultTexts texts = MakeResultTexts(parameters, summary);
-    monthlyPayment->setText(FromUtf8(texts.monthlyPayment));
+    monthlyPayment->setText(QString::fromUtf8(texts.monthlyPayment));
     // The yearly payment is read together with its monthly share.
-    const QString monthly = FromUtf8(SpokenMonthlyPayment(parameters));
+    const QString monthly = QString::fromUtf8(SpokenMonthlyPayment(parameters));
     if (yearlyPayment->accessibleDescription() != monthly)
         yearlyPayment->setAccessibleDescription(monthly);
     if (!texts.balance)
         return texts;
-    remainingDebt->setText(FromUtf8(texts.balance->remainingDebt));
-    interestToDate->setText(FromUtf8(texts.balance->interestToDate));
-    paidToDate->setText(FromUtf8(texts.balance->paidToDate));
+    remainingDebt->setText(QString::fromUtf8(texts.balance->remainingDebt));
+    interestToDate->setText(QString::fromUtf8(texts.balance->interestToDate));
+    paidToDate->setText(QString::fromUtf8(texts.balance->paidToDate));
     DrawChart();
     return texts;
 }
@@ -359,7 +359,7 @@ void MainWindow::DrawChart()
     chart->setPixmap(QPixmap::fromImage(rendered.image));
     // The picture is named by what it shows: a screen reader exploring the
     // window reads the frame's title "Restschuld Verlauf" once, then this.
-    chart->setAccessibleName(FromUtf8(DescribeDebtChart(rendered.layout)));
+    chart->setAccessibleName(QString::fromUtf8(DescribeDebtChart(rendered.layout)));
 }
 
 // The written text is an input like a typed one: the reading it causes
@@ -369,8 +369,8 @@ void MainWindow::FillInRequiredYearlyPayment()
 {
     const float payment = static_cast<float>(RequiredYearlyPayment(ReadInputs()));
     const std::string written = FormatReal(payment, 2);
-    yearlyPayment->setText(FromUtf8(written));
-    announcer->AnnounceInsteadOfWaiting(FromUtf8(
+    yearlyPayment->setText(QString::fromUtf8(written));
+    announcer->AnnounceInsteadOfWaiting(QString::fromUtf8(
         SpokenRequiredPayment(written, lastReading, MakeResultTexts(lastReading, summary))));
 }
 
@@ -378,8 +378,8 @@ void MainWindow::FillInMaximumCredit()
 {
     const float largestCredit = static_cast<float>(MaximumCredit(ReadInputs()));
     const std::string written = FormatReal(largestCredit, 2);
-    credit->setText(FromUtf8(written));
-    announcer->AnnounceInsteadOfWaiting(FromUtf8(
+    credit->setText(QString::fromUtf8(written));
+    announcer->AnnounceInsteadOfWaiting(QString::fromUtf8(
         SpokenMaximumCredit(written, lastReading, MakeResultTexts(lastReading, summary))));
 }
 
@@ -409,7 +409,12 @@ void MainWindow::ShowAmortizationPlan()
                        QMessageBox::Warning);
         return;
     }
-    auto* planWindow = new PlanWindow(std::move(plan), parameters);
+    const QDate nextMonth = QDate::currentDate().addMonths(1);
+    auto* planWindow = new PlanWindow(
+        std::move(plan), parameters,
+        chosenFirstRate.value_or(CalendarMonth{nextMonth.year(), nextMonth.month()}));
+    connect(planWindow, &PlanWindow::firstRateChosen, this,
+            [this](CalendarMonth month) { chosenFirstRate = month; });
     // When the plan closes, this window is the one in front again.
     connect(planWindow, &QObject::destroyed, this, [this] {
         raise();

@@ -1,4 +1,5 @@
 #pragma once
+#include "loan/CalendarMonth.h"
 #include "loan/LoanParameters.h"
 #include "loan/ResultTexts.h"
 #include "loan/Schedule.h"
@@ -6,6 +7,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class QGroupBox;
@@ -54,6 +56,9 @@ private:
     LoanParameters lastReading;
     // The summary schedule of the last reading, rebuilt in place.
     Schedule summary;
+    // The first rate's month the user chose in a plan, for the plans opened
+    // later in this run; none chosen, each plan starts with next month.
+    std::optional<CalendarMonth> chosenFirstRate;
 
     QLineEdit* credit = nullptr;
     QLabel* interestCaption = nullptr;

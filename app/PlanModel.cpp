@@ -1,6 +1,6 @@
 #include "app/PlanModel.h"
 
-#include "planexport/PlanCell.h"
+#include "app/PlanCell.h"
 
 namespace tilgomat {
 

@@ -6,7 +6,6 @@
 #include "widgets/DialogFont.h"
 #include "widgets/WindowPlacement.h"
 
-#include <QDate>
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -72,7 +71,7 @@ void SetUpList(QTableView& list, PlanModel* model)
 
 } // namespace
 
-PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs)
+PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs, CalendarMonth firstRate)
     : list(new QTableView(this))
 {
     setWindowTitle(QStringLiteral("Tilgungsplan"));
@@ -87,13 +86,13 @@ PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs)
     setFont(DialogFont());
     resize(clientWidth, clientHeight);
 
-    const QDate nextMonth = QDate::currentDate().addMonths(1);
-    PlanSummary summary{inputs, CalendarMonth{nextMonth.year(), nextMonth.month()}};
+    PlanSummary summary{inputs, firstRate};
     const auto months = static_cast<int>(plan.size());
     SetUpList(*list, new PlanModel(std::move(plan), list));
     list->setAccessibleName(months == 1 ? QStringLiteral("Tilgungsplan, 1 Monat")
                                         : QStringLiteral("Tilgungsplan, %1 Monate").arg(months));
-    InstallPlanExport(*list, std::move(summary));
+    const PlanExporter& exporter = InstallPlanExport(*list, std::move(summary));
+    connect(&exporter, &PlanExporter::firstRateChanged, this, &PlanWindow::firstRateChosen);
     // Escape closes the plan as it closes a dialog, besides the close
     // button, the system menu and Alt+F4. An open context menu or dialog
     // takes its Escape for itself first.

@@ -1,4 +1,5 @@
 #pragma once
+#include "loan/CalendarMonth.h"
 #include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
 
@@ -12,10 +13,16 @@ namespace tilgomat {
 // in a resizable window of its own. It blocks the program's other windows
 // while it is open, and it is gone when it is closed. Its list offers the
 // plan for copying, saving and printing, headed on paper by the inputs it
-// was computed from.
+// was computed from, and dated from the month of the first rate.
 class PlanWindow final : public QWidget {
+    Q_OBJECT
+
 public:
-    PlanWindow(Schedule plan, const LoanParameters& inputs);
+    PlanWindow(Schedule plan, const LoanParameters& inputs, CalendarMonth firstRate);
+
+signals:
+    // The user chose another month for the first rate.
+    void firstRateChosen(tilgomat::CalendarMonth month);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

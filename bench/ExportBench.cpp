@@ -11,6 +11,7 @@
 #include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
 #include "planexport/PlanExportMenu.h"
+#include "planexport/PlanExporter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ const LoanInputs startUpInputs{"65000", "6000", 450, 10};
 
 struct ExportedPlan {
     QTableView list;
-    PlanExportMenu* exports;
+    PlanExporter* exports;
     QTemporaryDir folder;
 
     explicit ExportedPlan(const LoanInputs& inputs, std::size_t months = 0)
@@ -41,7 +42,7 @@ struct ExportedPlan {
             plan.resize(std::min(months, plan.size()));
         PlanSummary summary{parameters, CalendarMonth{2027, 1}};
         list.setModel(new PlanModel(std::move(plan), &list));
-        exports = InstallPlanExport(list, std::move(summary));
+        exports = &InstallPlanExport(list, std::move(summary));
     }
 };
 
@@ -65,11 +66,12 @@ void ResetPeakMemory()
         clearRefs.write("5");
 }
 
-void SaveEach(benchmark::State& state, const ExportedPlan& plan, const QString& format)
+void SaveEach(benchmark::State& state, const ExportedPlan& plan, PlanFormat format,
+              const QString& suffix)
 {
-    const QString fileName = plan.folder.filePath("Tilgungsplan." + format);
+    const QString fileName = plan.folder.filePath("Tilgungsplan." + suffix);
     for (auto _ : state) {
-        if (!plan.exports->SaveAs(format, fileName))
+        if (plan.exports->Save(format, fileName).end != ExportEnd::Done)
             state.SkipWithError("the plan was not saved");
     }
     state.counters["rows"] = plan.list.model()->rowCount();
@@ -78,22 +80,22 @@ void SaveEach(benchmark::State& state, const ExportedPlan& plan, const QString& 
 
 void BM_ExportCsv_LongestPlan(benchmark::State& state)
 {
-    SaveEach(state, ExportedPlan(longestInputs), "csv");
+    SaveEach(state, ExportedPlan(longestInputs), PlanFormat::Csv, "csv");
 }
 
 void BM_ExportPdf_LongestPlan(benchmark::State& state)
 {
-    SaveEach(state, ExportedPlan(longestInputs), "pdf");
+    SaveEach(state, ExportedPlan(longestInputs), PlanFormat::Pdf, "pdf");
 }
 
 void BM_ExportPdf_StartUpInputs(benchmark::State& state)
 {
-    SaveEach(state, ExportedPlan(startUpInputs), "pdf");
+    SaveEach(state, ExportedPlan(startUpInputs), PlanFormat::Pdf, "pdf");
 }
 
 void BM_ExportWorkbook_LongestPlan(benchmark::State& state)
 {
-    SaveEach(state, ExportedPlan(longestInputs), "xlsx");
+    SaveEach(state, ExportedPlan(longestInputs), PlanFormat::Workbook, "xlsx");
 }
 
 // The longest plan cut to the given number of months: the peak memory the
@@ -103,7 +105,7 @@ void BM_ExportWorkbook_Rows(benchmark::State& state)
     const ExportedPlan plan(longestInputs, static_cast<std::size_t>(state.range(0)));
     ResetPeakMemory();
     const double before = ResidentMemory("VmRSS");
-    SaveEach(state, plan, "xlsx");
+    SaveEach(state, plan, PlanFormat::Workbook, "xlsx");
     state.counters["peak_added_bytes"] = ResidentMemory("VmHWM") - before;
 }
 

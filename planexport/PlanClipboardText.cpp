@@ -1,13 +1,13 @@
 #include "planexport/PlanClipboardText.h"
 
-#include "planexport/PlanCell.h"
+#include "app/PlanCell.h"
 
 #include <QAbstractItemModel>
 
 namespace tilgomat {
 
 ClipboardText PlanForClipboard(const QAbstractItemModel& plan, PlanRows rows, ColumnTitles titles,
-                               const QString& decimalSeparator)
+                               const NumberStyle& style)
 {
     const int columns = plan.columnCount();
     ClipboardText copied;
@@ -28,7 +28,7 @@ ClipboardText PlanForClipboard(const QAbstractItemModel& plan, PlanRows rows, Co
     for (int row = rows.first; row < rows.first + rows.count; ++row) {
         copied.html += u"<tr>";
         for (int column = 0; column < columns; ++column) {
-            const QString cell = TextWithDecimalSeparator(CellAt(plan, row, column), decimalSeparator);
+            const QString cell = StyledText(CellAt(plan, row, column), style);
             copied.html += QStringLiteral("<td>") + cell.toHtmlEscaped() + QStringLiteral("</td>");
             copied.text += (column > 0 ? QStringLiteral("\t") : QString()) + cell;
         }

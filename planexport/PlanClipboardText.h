@@ -1,7 +1,10 @@
 #pragma once
 // Rows of the plan for the clipboard: tab-separated text, and the same cells
-// as an HTML table, for spreadsheets and word processors. Amounts carry the
-// given decimal separator, so a spreadsheet on this desktop reads numbers.
+// as an HTML table, for spreadsheets and word processors. Amounts are
+// written in the given style, the desktop's, so a spreadsheet on this
+// desktop reads numbers.
+#include "loan/NumberText.h"
+
 #include <QString>
 
 class QAbstractItemModel;
@@ -23,6 +26,6 @@ struct ClipboardText {
 enum class ColumnTitles { Included, Left };
 
 ClipboardText PlanForClipboard(const QAbstractItemModel& plan, PlanRows rows, ColumnTitles titles,
-                               const QString& decimalSeparator);
+                               const NumberStyle& style);
 
 } // namespace tilgomat

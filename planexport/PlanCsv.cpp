@@ -1,6 +1,6 @@
 #include "planexport/PlanCsv.h"
 
-#include "planexport/PlanCell.h"
+#include "app/PlanCell.h"
 
 #include <QAbstractItemModel>
 
@@ -25,9 +25,9 @@ QString TitleField(const QString& title, QChar separator)
 
 } // namespace
 
-QByteArray PlanAsCsv(const QAbstractItemModel& plan, const QString& decimalSeparator)
+QByteArray PlanAsCsv(const QAbstractItemModel& plan, const NumberStyle& style)
 {
-    const bool decimalComma = decimalSeparator == u",";
+    const bool decimalComma = style.decimalSeparator == ",";
     const QChar separator = decimalComma ? u';' : u',';
     const int columns = plan.columnCount();
     QString text;
@@ -42,7 +42,7 @@ QByteArray PlanAsCsv(const QAbstractItemModel& plan, const QString& decimalSepar
             if (column > 0)
                 text += separator;
             const PlanCell cell = CellAt(plan, row, column);
-            const QString field = TextWithDecimalSeparator(cell, decimalSeparator);
+            const QString field = StyledText(cell, style);
             text += cell.isAmount && decimalComma ? Quoted(field) : field;
         }
         text += u"\r\n";

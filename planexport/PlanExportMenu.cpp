@@ -1,26 +1,18 @@
 #include "planexport/PlanExportMenu.h"
 
 #include "app/accessibility/AccessibleControls.h"
+#include "planexport/FirstRateDialog.h"
 #include "planexport/FreedMemoryKept.h"
-#include "planexport/PlanClipboardText.h"
-#include "planexport/PlanCsv.h"
-#include "planexport/PlanWorkbook.h"
 #include "widgets/MessageBox.h"
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QIODevice>
 #include <QItemSelectionModel>
-#include <QLocale>
 #include <QMenu>
-#include <QMimeData>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -31,13 +23,6 @@
 namespace tilgomat {
 
 namespace {
-
-// The decimal separator of the desktop's locale: a spreadsheet on this
-// desktop reads figures with it as numbers.
-QString DesktopDecimalSeparator()
-{
-    return QLocale().decimalPoint();
-}
 
 // In the documents folder, or the home folder where there is none.
 QString ProposedPath(const QString& fileName)
@@ -58,23 +43,10 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& pr
     return dialog.selectedFiles().constFirst();
 }
 
-// What the print dialog leaves in the printer. A printer that makes copies
-// itself is sent each page once.
-PageChoice ChoiceOf(const QPrinter& printer)
-{
-    PageChoice choice;
-    if (printer.printRange() == QPrinter::PageRange)
-        choice.pages = printer.pageRanges();
-    choice.copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    choice.collate = printer.collateCopies();
-    choice.lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
-    return choice;
-}
-
 } // namespace
 
-PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanSummary summary)
-    : QObject(&list), list(list), summary(std::move(summary)), menu(new QMenu(&list))
+PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanExporter& exporter)
+    : QObject(&list), list(list), exporter(exporter), menu(new QMenu(&list))
 {
     NameShortcutsOfEntries(*menu);
     copyRowAction = AddAction(QStringLiteral("Zeile &kopieren"), QKeySequence::Copy,
@@ -83,26 +55,24 @@ PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanSummary summary)
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
               [this] { CopyWholePlan(); });
     AddFileEntry(QStringLiteral("&Speichern unter …"), QKeySequence::Save,
-                 {QStringLiteral("csv"), QStringLiteral("Speichern unter"),
-                  QStringLiteral("CSV-Dateien (*.csv)"), [this](QIODevice& file) {
-                      return WriteAll(file, PlanAsCsv(Plan(), DesktopDecimalSeparator()))
-                          ? SaveEnd::Saved
-                          : SaveEnd::Failed;
-                  }});
+                 {PlanFormat::Csv, QStringLiteral("csv"), QStringLiteral("Speichern unter"),
+                  QStringLiteral("CSV-Dateien (*.csv)"),
+                  QStringLiteral("Der Tilgungsplan wird gespeichert …")});
     AddAction(QStringLiteral("&Drucken …"), QKeySequence::Print, [this] { AskAndPrint(); });
     AddFileEntry(QStringLiteral("Als &PDF speichern …"), QKeySequence(),
-                 {QStringLiteral("pdf"), QStringLiteral("Als PDF speichern"),
-                  QStringLiteral("PDF-Dateien (*.pdf)"), [this](QIODevice& file) {
-                      return WritePdf(file, DefaultPageLayout(), PageChoice());
-                  }});
+                 {PlanFormat::Pdf, QStringLiteral("pdf"), QStringLiteral("Als PDF speichern"),
+                  QStringLiteral("PDF-Dateien (*.pdf)"),
+                  QStringLiteral("Der Tilgungsplan wird als PDF gespeichert …")});
     AddFileEntry(QStringLiteral("Als &Excel-Datei speichern …"), QKeySequence(),
-                 {QStringLiteral("xlsx"), QStringLiteral("Als Excel-Datei speichern"),
-                  QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"), [this](QIODevice& file) {
-                      return WritePlanWorkbook(file, Plan(), this->summary, QDate::currentDate());
-                  }});
+                 {PlanFormat::Workbook, QStringLiteral("xlsx"),
+                  QStringLiteral("Als Excel-Datei speichern"),
+                  QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"),
+                  QStringLiteral("Der Tilgungsplan wird als Excel-Datei gespeichert …")});
+    AddAction(QStringLiteral("Erste &Rate im …"), QKeySequence(), [this] { AskFirstRate(); });
     for (std::size_t entry = 0; entry < menuActions.size(); ++entry) {
-        if (entry == 2)
-            menu->addSeparator();   // copying above, files and paper below
+        // Copying first, then files and paper, then what the documents say.
+        if (entry == 2 || entry == 6)
+            menu->addSeparator();
         menu->addAction(menuActions[entry]);
     }
 
@@ -144,11 +114,6 @@ void PlanExportMenu::AddFileEntry(const QString& text, const QKeySequence& short
     AddAction(text, shortcut, [this, entry] { AskAndSave(fileFormats[entry]); });
 }
 
-const QAbstractItemModel& PlanExportMenu::Plan() const
-{
-    return *list.model();
-}
-
 bool PlanExportMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ContextMenu)
@@ -179,99 +144,72 @@ void PlanExportMenu::ShowMenu(const QPoint& globalPosition)
     copyRowAction->setEnabled(true);
 }
 
-void PlanExportMenu::CopyRows(int first, int count, bool withTitles) const
-{
-    const ClipboardText copied = PlanForClipboard(
-        Plan(), {first, count}, withTitles ? ColumnTitles::Included : ColumnTitles::Left,
-        DesktopDecimalSeparator());
-    auto* data = new QMimeData;
-    data->setText(copied.text);
-    data->setHtml(copied.html);
-    QGuiApplication::clipboard()->setMimeData(data);
-}
-
 // A row pasted under others needs no titles of its own.
 void PlanExportMenu::CopySelectedRow() const
 {
-    if (!list.model() || !list.selectionModel())
+    if (!list.selectionModel())
         return;
     const QModelIndexList rows = list.selectionModel()->selectedRows();
     if (!rows.isEmpty())
-        CopyRows(rows.constFirst().row(), 1, false);
+        exporter.Copy({rows.constFirst().row(), 1}, ColumnTitles::Left);
 }
 
 void PlanExportMenu::CopyWholePlan() const
 {
     if (list.model())
-        CopyRows(0, list.model()->rowCount(), true);
+        exporter.Copy({0, list.model()->rowCount()}, ColumnTitles::Included);
 }
 
-bool PlanExportMenu::SaveAs(const QString& format, const QString& fileName) const
+void PlanExportMenu::AskAndSave(const FileFormat& format)
 {
-    for (const FileFormat& known : fileFormats) {
-        if (known.suffix == format)
-            return list.model() && Save(fileName, known.write);
-    }
-    return false;
+    const QString fileName = AskSaveFileName(list.window(), format.dialogTitle,
+                                             QStringLiteral("Tilgungsplan.") + format.suffix,
+                                             format.filter, format.suffix);
+    if (fileName.isEmpty())
+        return;
+    RunWithProgress(format.progressText, [&](const PrintProgress& progress) {
+                        return exporter.Save(format.format, fileName, progress);
+                    });
 }
 
-SaveEnd PlanExportMenu::WritePdf(QIODevice& file, const QPageLayout& pageLayout,
-                                 const PageChoice& choice) const
+void PlanExportMenu::AskAndPrint()
 {
-    QPdfWriter writer(&file);
-    writer.setPageLayout(pageLayout);
-    writer.setTitle(QStringLiteral("Tilgungsplan"));
-    writer.setCreator(QStringLiteral("Tilgomat"));
-    switch (PrintWithProgress(writer, QStringLiteral("Der Tilgungsplan wird als PDF gespeichert …"),
-                              choice, {})) {
-    case PrintEnd::Complete:
-        return SaveEnd::Saved;
-    case PrintEnd::Cancelled:
-        return SaveEnd::Cancelled;
-    case PrintEnd::Failed:
-    case PrintEnd::NoPageChosen:
-        break;
-    }
-    return SaveEnd::Failed;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Tilgungsplan"));
+    const QPageLayout pageLayout = PlanExporter::DefaultPageLayout();
+    printer.setPageSize(pageLayout.pageSize());
+    printer.setPageMargins(pageLayout.margins(), pageLayout.units());
+    QPrintDialog dialog(&printer, list.window());
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    // Only what the exporter honours is offered: pages, copies and their
+    // order, paper and orientation, a file instead of a printer.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+                      | QAbstractPrintDialog::PrintPageRange
+                      | QAbstractPrintDialog::PrintCollateCopies);
+    const int pageCount = exporter.PageCount(printer);
+    dialog.setMinMax(1, pageCount);
+    printer.setFromTo(1, pageCount);   // what "Seiten von … bis" starts with
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    RunWithProgress(toFile ? QStringLiteral("Der Tilgungsplan wird als PDF gespeichert …")
+                           : QStringLiteral("Der Tilgungsplan wird gedruckt …"),
+                    [&](const PrintProgress& progress) { return exporter.Print(printer, progress); });
 }
 
-bool PlanExportMenu::Print(QPrinter& printer) const
+// The choice holds for the documents of this plan and, through the
+// exporter's signal, for the plans opened later in this run.
+void PlanExportMenu::AskFirstRate()
 {
-    if (!list.model())
-        return false;
-    const PageChoice choice = ChoiceOf(printer);
-    // Printing into a PDF file takes the way of "Als PDF speichern", so a
-    // cancelled print leaves no partial file there either.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QPageLayout pageLayout = printer.pageLayout();
-        return Save(printer.outputFileName(), [&](QIODevice& file) {
-            return WritePdf(file, pageLayout, choice);
-        });
-    }
-    // Where the printer system can, a cancelled job is withdrawn before
-    // anything reaches the paper.
-    const PrintEnd end = PrintWithProgress(printer, QStringLiteral("Der Tilgungsplan wird gedruckt …"),
-                                           choice, [&printer] { printer.abort(); });
-    if (end == PrintEnd::Failed || end == PrintEnd::NoPageChosen)
-        ShowMessageBox(QStringLiteral("Drucken fehlgeschlagen"),
-                       end == PrintEnd::Failed
-                           ? QStringLiteral("Der Tilgungsplan konnte nicht gedruckt werden.")
-                           : QStringLiteral("Keine der gewählten Seiten gehört zum Tilgungsplan."),
-                       QMessageBox::Warning);
-    return end == PrintEnd::Complete;
-}
-
-QPageLayout PlanExportMenu::DefaultPageLayout()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                       QPageLayout::Millimeter);
+    FirstRateDialog dialog(exporter.FirstRate(), list.window());
+    if (dialog.exec() == QDialog::Accepted)
+        exporter.SetFirstRate(dialog.Month());
 }
 
 // The longest plan fills some 1,900 pages: the dialog shows after half a
 // second, and the program keeps handling input between pages.
-PrintEnd PlanExportMenu::PrintWithProgress(QPagedPaintDevice& device, const QString& what,
-                                           const PageChoice& choice,
-                                           const std::function<void()>& beforeCancel) const
+void PlanExportMenu::RunWithProgress(const QString& what,
+                                     const std::function<ExportResult(const PrintProgress&)>& work)
 {
     QProgressDialog progress(what, QStringLiteral("Abbrechen"), 0, 1, list.window());
     progress.setWindowTitle(QStringLiteral("Tilgungsplan"));
@@ -283,72 +221,27 @@ PrintEnd PlanExportMenu::PrintWithProgress(QPagedPaintDevice& device, const QStr
     // The label is set anew only when the percentage moves: setting it is
     // a layout of the dialog, and hundreds of pages a second cannot be read.
     int shownPercent = -1;
-    return PrintPlan(device, Plan(), summary, QDate::currentDate(), choice,
-                     [&](int donePages, int pageCount) {
-                         const int percent = static_cast<int>(std::int64_t{donePages} * 100 / pageCount);
-                         if (percent != shownPercent) {
-                             shownPercent = percent;
-                             progress.setMaximum(pageCount);
-                             progress.setLabelText(QStringLiteral("%1\nSeite %2 von %3")
-                                                       .arg(what)
-                                                       .arg(donePages)
-                                                       .arg(pageCount));
-                         }
-                         progress.setValue(donePages);
-                         if (!progress.wasCanceled())
-                             return true;
-                         if (beforeCancel)
-                             beforeCancel();
-                         return false;
-                     });
+    const ExportResult result = work([&](int donePages, int pageCount) {
+        const int percent = static_cast<int>(std::int64_t{donePages} * 100 / pageCount);
+        if (percent != shownPercent) {
+            shownPercent = percent;
+            progress.setMaximum(pageCount);
+            progress.setLabelText(
+                QStringLiteral("%1\nSeite %2 von %3").arg(what).arg(donePages).arg(pageCount));
+        }
+        progress.setValue(donePages);
+        return !progress.wasCanceled();
+    });
+    progress.close();
+    if (result.end == ExportEnd::Failed)
+        ShowMessageBox(result.failureTitle, result.failureText, QMessageBox::Warning);
 }
 
-bool PlanExportMenu::Save(const QString& fileName,
-                          const std::function<SaveEnd(QIODevice&)>& write) const
+PlanExporter& InstallPlanExport(QAbstractItemView& list, PlanSummary summary)
 {
-    const SaveResult result = SaveWholeFile(fileName, write);
-    if (result.end == SaveEnd::Failed) {
-        QString text = QStringLiteral("Der Tilgungsplan konnte nicht als „%1“ gespeichert werden.\n%2")
-                           .arg(QDir::toNativeSeparators(fileName), result.failureReason);
-        if (QFileInfo(fileName).isFile())
-            text += QStringLiteral("\nDie vorhandene Datei ist unverändert.");
-        ShowMessageBox(QStringLiteral("Speichern fehlgeschlagen"), text, QMessageBox::Warning);
-    }
-    return result.end == SaveEnd::Saved;
-}
-
-void PlanExportMenu::AskAndSave(const FileFormat& format)
-{
-    const QString fileName = AskSaveFileName(list.window(), format.dialogTitle,
-                                             QStringLiteral("Tilgungsplan.") + format.suffix,
-                                             format.filter, format.suffix);
-    if (!fileName.isEmpty())
-        SaveAs(format.suffix, fileName);
-}
-
-void PlanExportMenu::AskAndPrint()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Tilgungsplan"));
-    printer.setPageSize(DefaultPageLayout().pageSize());
-    printer.setPageMargins(DefaultPageLayout().margins(), DefaultPageLayout().units());
-    QPrintDialog dialog(&printer, list.window());
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
-    // Only what Print() honours is offered: pages, copies and their order,
-    // paper and orientation, a file instead of a printer.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
-                      | QAbstractPrintDialog::PrintPageRange
-                      | QAbstractPrintDialog::PrintCollateCopies);
-    const int pageCount = PlanPageCount(printer, Plan(), summary);
-    dialog.setMinMax(1, pageCount);
-    printer.setFromTo(1, pageCount);   // what "Seiten von … bis" starts with
-    if (dialog.exec() == QDialog::Accepted)
-        Print(printer);
-}
-
-PlanExportMenu* InstallPlanExport(QAbstractItemView& list, PlanSummary summary)
-{
-    return new PlanExportMenu(list, std::move(summary));
+    auto* exporter = new PlanExporter(*list.model(), std::move(summary), &list);
+    new PlanExportMenu(list, *exporter);
+    return *exporter;
 }
 
 } // namespace tilgomat

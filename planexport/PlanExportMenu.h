@@ -1,25 +1,20 @@
 #pragma once
-// Copy, save, print and PDF for a list that shows the plan: a context menu
-// (right click, the Menu key, Shift+F10) and shortcuts on the list, the file
-// and printer dialogs, a progress dialog for long prints and the message
-// boxes. The formats themselves live in files of their own and take the
-// figures from the list's model as numbers (PlanCellRole); a new file
-// format is one such file and one menu line here.
-#include "planexport/PlanPages.h"
-#include "planexport/PlanSummary.h"
-#include "planexport/WholeFileSave.h"
+// The plan's context menu on the list that shows it (right click, the Menu
+// key, Shift+F10) and the same entries as shortcuts: it asks for the file
+// or printer, shows the progress of long prints and tells failures in
+// message boxes. The exporter does the work; a new file format is a line
+// there and a line here.
+#include "planexport/PlanExporter.h"
 
+#include <QKeySequence>
 #include <QObject>
-#include <QPageLayout>
 
 #include <functional>
 #include <vector>
 
-class QAbstractItemModel;
 class QAbstractItemView;
 class QAction;
 class QMenu;
-class QPrinter;
 
 namespace tilgomat {
 
@@ -28,30 +23,18 @@ class PlanExportMenu final : public QObject {
 
 public:
     // Owned by the list; its actions and shortcuts live as long as the list.
-    PlanExportMenu(QAbstractItemView& list, PlanSummary summary);
-
-    // The work behind the menu entries once a file or printer is chosen;
-    // each tells a failure in a message box and returns false then (also
-    // when the user cancelled). A file's format is named by its suffix:
-    // "csv", "pdf" or "xlsx".
-    void CopySelectedRow() const;
-    void CopyWholePlan() const;
-    bool SaveAs(const QString& format, const QString& fileName) const;
-    bool Print(QPrinter& printer) const;
-
-    // A4 portrait with 15 mm margins, for the PDF and as the printer's
-    // starting choice.
-    static QPageLayout DefaultPageLayout();
+    PlanExportMenu(QAbstractItemView& list, PlanExporter& exporter);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct FileFormat {
+        PlanFormat format;
         QString suffix;
         QString dialogTitle;
         QString filter;
-        std::function<SaveEnd(QIODevice&)> write;
+        QString progressText;   // shown when the save takes long
     };
 
     QAction* AddAction(const QString& text, const QKeySequence& shortcut,
@@ -59,18 +42,18 @@ private:
     void AddFileEntry(const QString& text, const QKeySequence& shortcut, FileFormat format);
     void ShowMenu(const QPoint& globalPosition);
     void ShowMenuAtCurrentRow();
+    void CopySelectedRow() const;
+    void CopyWholePlan() const;
     void AskAndSave(const FileFormat& format);
     void AskAndPrint();
-    void CopyRows(int first, int count, bool withTitles) const;
-    const QAbstractItemModel& Plan() const;
-    SaveEnd WritePdf(QIODevice& file, const QPageLayout& pageLayout, const PageChoice& choice) const;
-    PrintEnd PrintWithProgress(QPagedPaintDevice& device, const QString& what, const PageChoice& choice,
-                               const std::function<void()>& beforeCancel) const;
-    // True when saved; a failure is told in a message box.
-    bool Save(const QString& fileName, const std::function<SaveEnd(QIODevice&)>& write) const;
+    void AskFirstRate();
+    // Runs a save or print that may take long behind a progress dialog,
+    // then tells a failure.
+    void RunWithProgress(const QString& what,
+                         const std::function<ExportResult(const PrintProgress&)>& work);
 
     QAbstractItemView& list;
-    const PlanSummary summary;
+    PlanExporter& exporter;
     std::vector<FileFormat> fileFormats;
     QAction* copyRowAction;
     std::vector<QAction*> menuActions;   // in menu order
@@ -79,7 +62,7 @@ private:
     QMenu* menu;
 };
 
-// Gives the list its export menu; the list owns it.
-PlanExportMenu* InstallPlanExport(QAbstractItemView& list, PlanSummary summary);
+// Gives the list its exporter and export menu; the list owns both.
+PlanExporter& InstallPlanExport(QAbstractItemView& list, PlanSummary summary);
 
 } // namespace tilgomat

@@ -2,7 +2,7 @@
 
 #include "loan/NumberText.h"
 #include "loan/ResultTexts.h"
-#include "planexport/PlanCell.h"
+#include "app/PlanCell.h"
 #include "planexport/RightAlignedCells.h"
 #include "planexport/YearOverview.h"
 

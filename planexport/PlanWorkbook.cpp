@@ -1,7 +1,7 @@
 #include "planexport/PlanWorkbook.h"
 
 #include "loan/NumberText.h"
-#include "planexport/PlanCell.h"
+#include "app/PlanCell.h"
 #include "planexport/YearOverview.h"
 
 #include <QAbstractItemModel>

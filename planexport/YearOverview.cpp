@@ -1,6 +1,6 @@
 #include "planexport/YearOverview.h"
 
-#include "planexport/PlanCell.h"
+#include "app/PlanCell.h"
 
 #include <QAbstractItemModel>
 

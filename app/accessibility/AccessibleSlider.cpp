@@ -5,7 +5,6 @@
 #include "app/accessibility/OwnInterface.h"
 #include "loan/ResultTexts.h"
 #include "loan/SpokenTexts.h"
-#include "widgets/Utf8Text.h"
 
 #include <QAccessibleWidget>
 #include <QSlider>
@@ -20,8 +19,8 @@ constexpr char unitProperty[] = "tilgomatSliderUnit";
 QString SpokenSliderValue(SliderUnit unit, int position)
 {
     if (unit == SliderUnit::HundredthsOfAPercent)
-        return FromUtf8(SpokenPercent(static_cast<float>(static_cast<double>(position) / 100.0)));
-    return FromUtf8(CountInWords(position, TimeUnit::Year, GrammaticalCase::Nominative));
+        return QString::fromUtf8(SpokenPercent(static_cast<float>(static_cast<double>(position) / 100.0)));
+    return QString::fromUtf8(CountInWords(position, TimeUnit::Year, GrammaticalCase::Nominative));
 }
 
 // A slider whose value is told in its units, in German words: "4,51

@@ -555,6 +555,7 @@ private slots:
             "Drucken … | Tastenkürzel Strg+P",
             "Als PDF speichern … | ",
             "Als Excel-Datei speichern … | ",
+            "Erste Rate im … | ",
         };
         QCOMPARE(readings[0], expected);
         QCOMPARE(readings[1], expected);

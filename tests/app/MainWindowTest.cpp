@@ -3,7 +3,7 @@
 #include "MainWindowFixture.h"
 #include "PdfText.h"
 #include "app/AboutText.h"
-#include "planexport/PlanExportMenu.h"
+#include "planexport/PlanExporter.h"
 #include "widgets/DialogFont.h"
 
 #include <QClipboard>
@@ -464,12 +464,12 @@ private slots:
         QTest::mouseClick(fixture.Control<QPushButton>("planButton"), Qt::LeftButton);
         QWidget* plan = fixture.PlanWindow();
         QVERIFY(plan);
-        auto* exports = plan->findChild<tilgomat::PlanExportMenu*>();
+        auto* exports = plan->findChild<tilgomat::PlanExporter*>();
         QVERIFY(exports);
         QTemporaryDir folder;
         const QString fileName = folder.filePath("Tilgungsplan.pdf");
 
-        QVERIFY(exports->SaveAs("pdf", fileName));
+        QCOMPARE(exports->Save(tilgomat::PlanFormat::Pdf, fileName).end, tilgomat::ExportEnd::Done);
 
         const PdfText pdf = ReadPdf(fileName);
         QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));

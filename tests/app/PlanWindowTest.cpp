@@ -285,7 +285,7 @@ private slots:
         QLocale::setDefault(QLocale::system());
         QCOMPARE(entries, (QStringList{"Zeile &kopieren", "&Ganzen Plan kopieren",
                                        "&Speichern unter …", "&Drucken …", "Als &PDF speichern …",
-                                       "Als &Excel-Datei speichern …"}));
+                                       "Als &Excel-Datei speichern …", "Erste &Rate im …"}));
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 1 + 179 + 1);
         QCOMPARE(lines[0], planTitles.join(u'\t'));

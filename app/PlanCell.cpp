@@ -1,4 +1,4 @@
-#include "planexport/PlanCell.h"
+#include "app/PlanCell.h"
 
 #include "loan/NumberText.h"
 
@@ -22,12 +22,9 @@ std::string PlainText(const PlanCell& cell)
                          : FormatWholeNumber(cell.value);
 }
 
-QString TextWithDecimalSeparator(const PlanCell& cell, const QString& decimalSeparator)
+QString StyledText(const PlanCell& cell, const NumberStyle& style)
 {
-    QString text = QString::fromStdString(PlainText(cell));
-    if (cell.isAmount)
-        text.replace(u'.', decimalSeparator);
-    return text;
+    return QString::fromStdString(NumberTextIn(PlainText(cell), style));
 }
 
 QString ColumnTitle(const QAbstractItemModel& plan, int column)

@@ -1,8 +1,8 @@
 #pragma once
-// What a model of the plan gives besides its display text: under
-// PlanCellRole, each cell's value as a number and whether it is an amount.
-// Every export formats from these numbers, never from the display text.
-// Under PlanMonthRole, any cell of a row gives that row's whole month.
+// What the plan's model gives besides its display text: under PlanCellRole,
+// each cell's value as a number and whether it is an amount. Every export
+// formats from these numbers, never from the display text. Under
+// PlanMonthRole, any cell of a row gives that row's whole month.
 #include "loan/Schedule.h"
 
 #include <QMetaType>
@@ -14,6 +14,8 @@
 class QAbstractItemModel;
 
 namespace tilgomat {
+
+struct NumberStyle;
 
 inline constexpr int PlanCellRole = Qt::UserRole + 1;
 inline constexpr int PlanMonthRole = Qt::UserRole + 2;
@@ -31,8 +33,8 @@ ScheduleEntry MonthInRow(const QAbstractItemModel& plan, int row);
 // As the list shows the value: "65000.00", "1".
 std::string PlainText(const PlanCell& cell);
 
-// The same with the given decimal separator in an amount: "65000,00".
-QString TextWithDecimalSeparator(const PlanCell& cell, const QString& decimalSeparator);
+// The same in the given style: "65000,00" with the desktop's comma.
+QString StyledText(const PlanCell& cell, const NumberStyle& style);
 
 // A column title, as the model's header gives it.
 QString ColumnTitle(const QAbstractItemModel& plan, int column);

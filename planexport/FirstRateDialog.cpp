@@ -1,0 +1,55 @@
+#include "planexport/FirstRateDialog.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace tilgomat {
+
+FirstRateDialog::FirstRateDialog(CalendarMonth month, QWidget* parent)
+    : QDialog(parent), field(new QDateEdit(this))
+{
+    setWindowTitle(QStringLiteral("Erste Rate"));
+    // A month alone: the day is always the first and is never shown.
+    field->setDisplayFormat(QStringLiteral("MM.yyyy"));
+    // Spreadsheets count their dates from 1900.
+    field->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 1));
+    field->setDate(QDate(month.year, month.month, 1));
+    field->setAccessibleDescription(QStringLiteral("Monat und Jahr, MM.JJJJ"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QFormLayout(this);
+    layout->addRow(QStringLiteral("Erste &Rate im Monat:"), field);
+    layout->addRow(buttons);
+    setLayout(layout);
+    field->installEventFilter(this);
+    field->setFocus();
+}
+
+// Typed over a whole selection (Ctrl+A), the date would go digit by digit
+// into whatever section the cursor was in; starting again from the month,
+// "07.2027" reads as a user means it.
+bool FirstRateDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == field && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* text = field->findChild<QLineEdit*>();
+        if (text && !key->text().isEmpty() && key->text().front().isDigit()
+            && text->selectedText() == text->text())
+            field->setSelectedSection(QDateTimeEdit::MonthSection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+CalendarMonth FirstRateDialog::Month() const
+{
+    const QDate date = field->date();
+    return {date.year(), date.month()};
+}
+
+} // namespace tilgomat

@@ -1,0 +1,479 @@
+// The plan's context menu and shortcuts on a list that shows the program's
+// own plan model: what they offer, and that they reach the clipboard, the
+// file dialog, the progress dialog and the message boxes.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "ExportFixture.h"
+#include "planexport/PlanExportMenu.h"
+
+using namespace exportfixture;
+
+namespace {
+
+// The plan list as the plan window shows it: the program's model of the
+// plan in a table view with one row selectable at a time, and its export
+// menu.
+struct PlanListFixture {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QTableView* list = new QTableView(window.get());
+    PlanModel* model;   // owned by the list
+    PlanExporter* exporter = nullptr;   // owned by the list
+
+    explicit PlanListFixture(const LoanInputs& inputs = startUpInputs)
+        : model(new PlanModel(PlanOf(inputs), list))
+    {
+        list->setModel(model);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->resize(473, 535);
+        window->resize(473, 535);
+        exporter = &InstallPlanExport(*list, SummaryOf(inputs));
+        window->show();
+    }
+
+    void SelectRow(int row) const
+    {
+        if (row < 0)
+            list->clearSelection();
+        else
+            list->selectRow(row);
+    }
+
+    QAction* Action(const QString& text) const
+    {
+        for (QAction* action : list->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
+};
+
+// Answers the save dialog with the file name, and its question whether to
+// replace an existing file with yes; a message box of the program's own is
+// captured and closed.
+class FileDialogAnswer : public QObject {
+public:
+    explicit FileDialogAnswer(QString fileName) : fileName(std::move(fileName))
+    {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                Handles(modal);
+        });
+        poll.start();
+    }
+
+    // True for the dialogs this answers.
+    bool Handles(QWidget* modal)
+    {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialogTitle = dialog->windowTitle();
+            // Typed into the name field, as a user does: selectFile()
+            // leaves the field alone while it has the focus. The dialog
+            // may still be filling in its proposed name while it reads its
+            // folder, so the name is taken once it has held.
+            const QString chosen = dialog->selectedFiles().value(0);
+            if (QFileInfo(chosen).fileName() != QFileInfo(fileName).fileName()) {
+                if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                    name->setText(fileName);
+                else
+                    dialog->selectFile(fileName);
+                settledTicks = 0;
+            } else if (++settledTicks == 3) {
+                // As its Save button does; later, so that its question
+                // whether to replace a file meets this watch again.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                answered = true;
+#ifdef Q_OS_UNIX
+                if (fullDiskAfterAnswer)
+                    fullDisk = std::make_unique<FileSizeLimit>(1024);
+#endif
+            }
+            return true;
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        if (qobject_cast<QFileDialog*>(box->parentWidget()) && box->button(QMessageBox::Yes))
+            box->button(QMessageBox::Yes)->click();
+        else {
+            boxes << box->windowTitle() + "\n" + box->text();
+            box->done(QMessageBox::Ok);
+        }
+        return true;
+    }
+
+    const QString fileName;
+    QString dialogTitle;
+    bool answered = false;
+    QStringList boxes;   // title and text of each
+#ifdef Q_OS_UNIX
+    // Files may not grow past 1 KiB once the dialog is answered, as on a
+    // full disk.
+    bool fullDiskAfterAnswer = false;
+    std::unique_ptr<FileSizeLimit> fullDisk;
+#endif
+
+private:
+    QTimer poll;
+    int settledTicks = 0;
+};
+
+} // namespace
+
+class ExportMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each copying entry and its shortcut; the text itself is the
+    // clipboard test's.
+    void copiesByEntryAndShortcut_data()
+    {
+        QTest::addColumn<QString>("how");   // a menu entry's text, or a shortcut
+        QTest::addColumn<int>("selectedRow");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("whole plan, menu entry") << "&Ganzen Plan kopieren" << -1 << 1 + startUpRows;
+        QTest::newRow("whole plan, Ctrl+Shift+C") << "Ctrl+Shift+C" << 5 << 1 + startUpRows;
+        QTest::newRow("row, menu entry") << "Zeile &kopieren" << 178 << 1;
+        QTest::newRow("row, Ctrl+C") << "Ctrl+C" << 0 << 1;
+    }
+
+    void copiesByEntryAndShortcut()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, selectedRow);
+        QFETCH(int, lines);
+        PlanListFixture plan;
+        QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
+        plan.SelectRow(selectedRow);
+        QGuiApplication::clipboard()->clear();
+
+        if (how.startsWith("Ctrl"))
+            QTest::keySequence(plan.window.get(), QKeySequence(how));
+        else
+            plan.Action(how)->trigger();
+
+        const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(copied.size(), lines + 1);
+        QCOMPARE(copied.first().startsWith("Nr.\t"), lines > 1);
+        if (lines == 1)
+            QVERIFY(copied.first().startsWith(QString::number(selectedRow + 1) + "\t"));
+    }
+
+    void copiesNoRowWhenNoneIsSelected_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("menu entry") << "Zeile &kopieren";
+        QTest::newRow("Ctrl+C") << "Ctrl+C";
+    }
+
+    void copiesNoRowWhenNoneIsSelected()
+    {
+        QFETCH(QString, how);
+        PlanListFixture plan;
+        QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
+        plan.list->setCurrentIndex(plan.model->index(3, 0));
+        plan.list->clearSelection();
+        QGuiApplication::clipboard()->setText("vorher");
+
+        if (how.startsWith("Ctrl"))
+            QTest::keySequence(plan.window.get(), QKeySequence(how));
+        else
+            plan.Action(how)->trigger();
+
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("vorher"));
+    }
+
+    // "Erste Rate im …" asks for the month in a dialog of its own, with the
+    // month the documents have now; typed over and confirmed with Return it
+    // dates the documents from then on, and the window hears of it; Escape
+    // leaves the month as it was.
+    void firstRateIsTypedInItsDialog_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::newRow("07.2027, Return") << "07.2027" << true << 2027 << 7;
+        QTest::newRow("12.2030, Return") << "12.2030" << true << 2030 << 12;
+        QTest::newRow("07.2027, Escape") << "07.2027" << false << 2027 << 1;
+    }
+
+    void firstRateIsTypedInItsDialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, confirmed);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        PlanListFixture plan;
+        QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
+        QList<CalendarMonth> heard;
+        QObject::connect(plan.exporter, &PlanExporter::firstRateChanged,
+                         [&heard](CalendarMonth chosen) { heard << chosen; });
+        QString title, shownBefore, focusClass;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            watch.stop();
+            title = dialog->windowTitle();
+            QWidget* field = dialog->focusWidget();
+            focusClass = field ? field->metaObject()->className() : QString();
+            if (auto* edit = qobject_cast<QDateEdit*>(field))
+                shownBefore = edit->text();
+            if (!field) {
+                dialog->reject();
+                return;
+            }
+            QTest::keySequence(field, QKeySequence::SelectAll);
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, confirmed ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        watch.start();
+
+        plan.Action("Erste &Rate im …")->trigger();
+
+        QCOMPARE(title, QString("Erste Rate"));
+        QCOMPARE(focusClass, QString("QDateEdit"));
+        QCOMPARE(shownBefore, QString("01.2027"));
+        QCOMPARE(plan.exporter->FirstRate(), (CalendarMonth{year, month}));
+        QCOMPARE(heard.size(), confirmed ? 1 : 0);
+    }
+
+    // Each file entry asks for the file in its own dialog and saves there,
+    // replacing a file of that name once the user agrees; a failure is told
+    // in a message box.
+    void savesWhereTheDialogSays_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("dialogTitle");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("CSV, Ctrl+S") << "Ctrl+S" << "Speichern unter" << "csv" << false << false;
+        QTest::newRow("PDF, replacing a file")
+            << "Als &PDF speichern …" << "Als PDF speichern" << "pdf" << true << false;
+        QTest::newRow("workbook") << "Als &Excel-Datei speichern …" << "Als Excel-Datei speichern"
+                                  << "xlsx" << false << false;
+        QTest::newRow("CSV, disk full") << "&Speichern unter …" << "Speichern unter" << "csv"
+                                        << false << true;
+    }
+
+    void savesWhereTheDialogSays()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, dialogTitle);
+        QFETCH(QString, suffix);
+        QFETCH(bool, existing);
+        QFETCH(bool, diskFull);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Plan." + suffix);
+        if (existing)
+            QVERIFY(WriteFile(fileName, "die alte Datei\n"));
+        PlanListFixture plan;
+        QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
+        FileDialogAnswer answer(fileName);
+
+#ifdef Q_OS_UNIX
+        answer.fullDiskAfterAnswer = diskFull;
+#else
+        if (diskFull)
+            QSKIP("needs a file size limit");
+#endif
+
+        if (entry.startsWith("Ctrl"))
+            QTest::keySequence(plan.window.get(), QKeySequence(entry));
+        else
+            plan.Action(entry)->trigger();
+#ifdef Q_OS_UNIX
+        answer.fullDisk.reset();
+#endif
+
+        QVERIFY(answer.answered);
+        QCOMPARE(answer.dialogTitle, dialogTitle);
+        if (diskFull) {
+            QCOMPARE(answer.boxes.size(), 1);
+            QVERIFY2(answer.boxes.first().startsWith("Speichern fehlgeschlagen\nDer Tilgungsplan "
+                                                     "konnte nicht als „"),
+                     qPrintable(answer.boxes.first()));
+            QCOMPARE(FilesIn(folder.path()), QStringList());
+            return;
+        }
+        QCOMPARE(answer.boxes, QStringList());
+        QCOMPARE(FilesIn(folder.path()), QStringList{"Plan." + suffix});
+        QVERIFY(Contents(fileName).size() > 1000);
+    }
+
+    // The longest plan takes long enough to show the progress dialog; its
+    // "Abbrechen" stops the PDF, and nothing is left of it.
+    void cancelledPdfLeavesNoFile_data()
+    {
+        QTest::addColumn<bool>("existingFile");
+        QTest::newRow("new file") << false;
+        QTest::newRow("existing file") << true;
+    }
+
+    void cancelledPdfLeavesNoFile()
+    {
+        QFETCH(bool, existingFile);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Tilgungsplan.pdf");
+        const QByteArray existing = "die alte Datei\n";
+        if (existingFile)
+            QVERIFY(WriteFile(fileName, existing));
+        const QStringList filesBefore = FilesIn(folder.path());
+        PlanListFixture plan(longestInputs);
+        QCOMPARE(plan.model->rowCount(), longestRows);
+        FileDialogAnswer answer(fileName);
+
+        // Once the dialog shows, the program must go on handling events
+        // (this timer's among them) while the pages advance.
+        int pagesWhenShown = -1;
+        int pagesWhenCancelled = 0;
+        int ticksWhileShown = 0;
+        bool cancelButtonShown = false;
+        QStringList unexpected;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* progress = qobject_cast<QProgressDialog*>(modal);
+            if (modal && !progress && !answer.Handles(modal)) {
+                unexpected << modal->windowTitle();
+                modal->close();
+            }
+            if (!progress || !progress->isVisible() || progress->wasCanceled())
+                return;
+            if (pagesWhenShown < 0)
+                pagesWhenShown = progress->value();
+            if (++ticksWhileShown < 5)
+                return;
+            pagesWhenCancelled = progress->value();
+            const auto buttons = progress->findChildren<QPushButton*>();
+            cancelButtonShown = buttons.size() == 1 && buttons.front()->text() == "Abbrechen";
+            if (cancelButtonShown)
+                buttons.front()->click();
+            else
+                progress->cancel();
+        });
+        watch.start();
+
+        plan.Action("Als &PDF speichern …")->trigger();
+
+        QCOMPARE(unexpected, QStringList());
+        QVERIFY(answer.answered);
+        QVERIFY(cancelButtonShown);
+        QVERIFY2(pagesWhenCancelled > pagesWhenShown,
+                 qPrintable(QString("%1 pages when shown, %2 when cancelled")
+                                .arg(pagesWhenShown)
+                                .arg(pagesWhenCancelled)));
+        QCOMPARE(FilesIn(folder.path()), filesBefore);
+        if (existingFile)
+            QCOMPARE(Contents(fileName), existing);
+    }
+
+    // Right click, the Menu key and Shift+F10 open the same menu; its
+    // entries carry shortcuts, accelerators and names for screen readers.
+    void contextMenuOffersEveryExport_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("selectedRow");
+        QTest::newRow("right click, no row selected") << "right click" << -1;
+        QTest::newRow("Menu key") << "Menu key" << 2;
+        QTest::newRow("Shift+F10") << "Shift+F10" << 4;
+    }
+
+    void contextMenuOffersEveryExport()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, selectedRow);
+        PlanListFixture plan;
+        QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
+        plan.list->setFocus();
+        plan.SelectRow(selectedRow);
+        QGuiApplication::clipboard()->clear();
+
+        QStringList names, shortcuts, separators;
+        QList<bool> enabled;
+        QRect menuPlace;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            watch.stop();
+            menuPlace = menu->geometry();
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+            for (int entry = 0; entry < accessible->childCount(); ++entry)
+                names << accessible->child(entry)->text(QAccessible::Name);
+            for (const QAction* action : menu->actions()) {
+                if (action->isSeparator()) {
+                    separators << QString::number(shortcuts.size());
+                    continue;
+                }
+                shortcuts << action->shortcut().toString(QKeySequence::PortableText);
+                enabled << action->isEnabled();
+            }
+            // The accelerator of "Ganzen Plan kopieren".
+            QTest::keyClick(menu, Qt::Key_G);
+        });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        watch.start();
+        giveUp.start(10000);
+
+        const QPoint inRow = plan.list->visualRect(plan.model->index(7, 1)).center();
+        if (how == "right click") {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, inRow,
+                                    plan.list->viewport()->mapToGlobal(inRow));
+            QApplication::sendEvent(plan.list->viewport(), &click);
+        } else if (how == "Menu key") {
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QApplication::sendEvent(plan.list, &key);
+        } else {
+            QTest::keyClick(plan.list, Qt::Key_F10, Qt::ShiftModifier);
+        }
+
+        QCOMPARE(names, (QStringList{"Zeile kopieren", "Ganzen Plan kopieren", "",
+                                     "Speichern unter …", "Drucken …", "Als PDF speichern …",
+                                     "Als Excel-Datei speichern …", "", "Erste Rate im …"}));
+        QCOMPARE(shortcuts, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "", "", ""}));
+        QCOMPARE(separators, (QStringList{"2", "6"}));
+        QCOMPARE(enabled, (QList<bool>{selectedRow >= 0, true, true, true, true, true, true}));
+        if (how == "right click") {
+            QCOMPARE(menuPlace.topLeft(), plan.list->viewport()->mapToGlobal(inRow));
+        } else {
+            const QRect row = plan.list->visualRect(plan.model->index(selectedRow, 0));
+            QCOMPARE(menuPlace.topLeft(), plan.list->viewport()->mapToGlobal(row.bottomLeft()));
+        }
+        const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(copied.size(), 1 + startUpRows + 1);
+        QVERIFY(plan.Action("Zeile &kopieren")->isEnabled());
+    }
+};
+
+QTEST_MAIN(ExportMenuTest)
+#include "ExportMenuTest.moc"

@@ -1,0 +1,152 @@
+// The plan as an Excel workbook, read back with openpyxl as a spreadsheet
+// program reads it.
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include "ExportFixture.h"
+#include "WorkbookCells.h"
+#include "loan/NumberText.h"
+
+using namespace exportfixture;
+
+class WorkbookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The workbook as a spreadsheet program reads it: the inputs, the first
+    // rate's month and the date above the months, the titles frozen, every
+    // month dated and every figure a number equal to what the list shows,
+    // the end of the fixed interest ruled off; the yearly sheet by calendar
+    // year with the listed figures' sums, the year in which the fixed
+    // interest ends in bold, and the totals. Both sheets print on A4, one
+    // page wide, with their titles on every page.
+    void savesThePlanAsWorkbook_data()
+    {
+        QTest::addColumn<LoanInputs>("inputs");
+        QTest::addColumn<int>("firstRateMonth");
+        QTest::addColumn<int>("months");
+        QTest::newRow("start-up inputs") << startUpInputs << 1 << startUpRows;
+        QTest::newRow("start-up inputs from 07.2027") << startUpInputs << 7 << startUpRows;
+        QTest::newRow("partial last year") << partialYearInputs << 1 << 21;
+        QTest::newRow("one month") << oneMonthInputs << 12 << 1;
+    }
+
+    void savesThePlanAsWorkbook()
+    {
+        QFETCH(LoanInputs, inputs);
+        QFETCH(int, firstRateMonth);
+        QFETCH(int, months);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Tilgungsplan.xlsx");
+        const ExportedPlan plan(inputs, firstRateMonth);
+        QCOMPARE(plan.model->rowCount(), months);
+
+        QCOMPARE(plan.exporter->Save(PlanFormat::Workbook, fileName).end, ExportEnd::Done);
+
+        QCOMPARE(FilesIn(folder.path()), QStringList{"Tilgungsplan.xlsx"});
+        const WorkbookCells book = ReadWorkbook(fileName);
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        QCOMPARE(book.book["order"].toArray(), (QJsonArray{"Tilgungsplan", "Jahresübersicht"}));
+
+        const LoanParameters parameters = ParseLoanInputs(inputs);
+        const QJsonArray sheet = book.Rows("Tilgungsplan");
+        const auto cell = [&sheet](int row, int column) {
+            return sheet[row].toArray()[column].toObject();
+        };
+        QCOMPARE(cell(0, 0)["v"].toString(), QString("Tilgungsplan"));
+        QCOMPARE(cell(1, 0)["v"].toString(), QString("Kredit:"));
+        QCOMPARE(cell(1, 2)["v"].toDouble(), double(parameters.credit));
+        QCOMPARE(cell(1, 2)["f"].toString(), QString("#,##0.00 \"€\""));
+        QCOMPARE(cell(2, 2)["v"].toDouble(),
+                 QString::fromStdString(FormatReal(parameters.yearlyPayment, 2)).toDouble());
+        QCOMPARE(cell(3, 2)["v"].toDouble(), 4.5);
+        QCOMPARE(cell(4, 2)["v"].toDouble(), double(parameters.fixedYears));
+        const QDate firstRate(2027, firstRateMonth, 1);
+        QCOMPARE(cell(5, 0)["v"].toString(), QString("Erste Rate:"));
+        QCOMPARE(cell(5, 2)["t"].toString(), QString("d"));
+        QCOMPARE(cell(5, 2)["v"].toString(), firstRate.toString("dd.MM.yyyy"));
+        QCOMPARE(cell(5, 2)["f"].toString(), QString("mm.yyyy"));
+        QCOMPARE(cell(6, 0)["v"].toString(), QString("Stand:"));
+        QCOMPARE(cell(6, 2)["t"].toString(), QString("d"));
+        QCOMPARE(cell(6, 2)["v"].toString(), QDate::currentDate().toString("dd.MM.yyyy"));
+
+        // The list's columns with the due month after "Nr.".
+        const int titleRow = 8;
+        QStringList sheetTitles = planTitles;
+        sheetTitles.insert(1, "Fällig");
+        const auto listColumn = [](int sheetColumn) { return sheetColumn == 0 ? 0 : sheetColumn - 1; };
+        QCOMPARE(book.Frozen("Tilgungsplan"), QString("A%1").arg(titleRow + 2));
+        for (int column = 0; column < sheetTitles.size(); ++column) {
+            QCOMPARE(cell(titleRow, column)["v"].toString(), sheetTitles[column]);
+            QVERIFY(cell(titleRow, column)["b"].toBool());
+        }
+        QCOMPARE(sheet.size(), titleRow + 1 + months);
+        const int fixedEndRow = parameters.fixedYears * 12 - 1;
+        for (int row = 0; row < months; ++row) {
+            for (int column = 0; column < sheetTitles.size(); ++column) {
+                const QJsonObject figure = cell(titleRow + 1 + row, column);
+                QCOMPARE(figure["u"].toBool(), row == fixedEndRow);
+                if (column == 1) {
+                    QCOMPARE(figure["t"].toString(), QString("d"));
+                    QCOMPARE(figure["v"].toString(), firstRate.addMonths(row).toString("dd.MM.yyyy"));
+                    QCOMPARE(figure["f"].toString(), QString("mm.yyyy"));
+                    continue;
+                }
+                QCOMPARE(figure["t"].toString(), QString("n"));
+                // The decimal the list shows, not the float behind it.
+                QCOMPARE(figure["v"].toDouble(),
+                         plan.model->index(row, listColumn(column)).data().toString().toDouble());
+                if (column > 0)
+                    QCOMPARE(figure["f"].toString(), QString("#,##0.00 \"€\""));
+            }
+        }
+
+        const QJsonArray years = book.Rows("Jahresübersicht");
+        QCOMPARE(book.Frozen("Jahresübersicht"), QString("A2"));
+        const ListedYears listed = ListedPerCalendarYear(*plan.model, firstRateMonth);
+        const int yearCount = int(listed.years.size());
+        QCOMPARE(years.size(), 1 + yearCount + 1);
+        QStringList yearTitles;
+        for (const QJsonValue& title : years[0].toArray())
+            yearTitles << title.toObject()["v"].toString();
+        QCOMPARE(yearTitles, (QStringList{"Jahr", "Monate", "Zahlung", "Tilgung", "Zins", "Restschuld"}));
+        for (int year = 0; year < yearCount; ++year) {
+            const ListedYear& expected = listed.years[std::size_t(year)];
+            const QJsonArray cells = years[1 + year].toArray();
+            QCOMPARE(cells[0].toObject()["t"].toString(), QString("n"));
+            QCOMPARE(cells[0].toObject()["v"].toInt(), expected.year);
+            QCOMPARE(cells[1].toObject()["v"].toInt(), expected.months);
+            for (int sum = 0; sum < 3; ++sum) {
+                const QJsonObject figure = cells[2 + sum].toObject();
+                QCOMPARE(figure["t"].toString(), QString("n"));
+                QCOMPARE(qRound64(figure["v"].toDouble() * 100), expected.sums[std::size_t(sum)]);
+            }
+            QCOMPARE(cells[5].toObject()["v"].toDouble(),
+                     plan.model->index(expected.lastRow, 6).data().toString().toDouble());
+            const int firstRow = expected.lastRow - expected.months + 1;
+            QCOMPARE(cells[2].toObject()["b"].toBool(), firstRow <= fixedEndRow && fixedEndRow <= expected.lastRow);
+        }
+        QCOMPARE(years[1].toArray()[0].toObject()["v"].toInt(), 2027);
+        const QJsonArray totalRow = years.last().toArray();
+        QCOMPARE(totalRow[0].toObject()["v"].toString(), QString("Summe"));
+        for (int sum = 0; sum < 3; ++sum)
+            QCOMPARE(qRound64(totalRow[2 + sum].toObject()["v"].toDouble() * 100),
+                     listed.totals[std::size_t(sum)]);
+
+        for (const QString& name : {QString("Tilgungsplan"), QString("Jahresübersicht")}) {
+            const QJsonObject printing = book.Printing(name);
+            QCOMPARE(printing["paper"].toInt(), 9);   // A4
+            QCOMPARE(printing["titleRows"].toString(),
+                     name == "Tilgungsplan" ? QString("$%1:$%1").arg(titleRow + 1) : QString("$1:$1"));
+            QVERIFY(printing["fitToPage"].toBool());
+            QCOMPARE(printing["fitToWidth"].toInt(), 1);
+            QCOMPARE(printing["fitToHeight"].toInt(), 0);
+            QCOMPARE(printing["footer"].toString(), QString("Seite &P von &N"));
+        }
+    }
+};
+
+QTEST_MAIN(WorkbookTest)
+#include "WorkbookTest.moc"
