@@ -4,9 +4,28 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace tilgomat {
 
 namespace {
+
+QString diskFullText()
+{
+    return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+}
+
+// Qt names a full disk for some writes only; the system's errno of the
+// failed write tells it for the others, the workbook's temporary files
+// among them.
+bool DiskFull(const QSaveFile& file)
+{
+    return file.error() == QFileDevice::ResourceError || errno == ENOSPC
+#ifdef EDQUOT
+        || errno == EDQUOT
+#endif
+        ;
+}
 
 QString Quoted(const QString& path)
 {
@@ -24,8 +43,8 @@ QString FailureReason(const QString& fileName, const QSaveFile& file)
         return QStringLiteral("Den Ordner %1 gibt es nicht.").arg(Quoted(folder.filePath()));
     if (!folder.isDir())
         return QStringLiteral("%1 ist kein Ordner.").arg(Quoted(folder.filePath()));
-    if (file.error() == QFileDevice::ResourceError)
-        return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+    if (DiskFull(file))
+        return diskFullText();
     if (!folder.isWritable())
         return QStringLiteral("Im Ordner %1 dürfen keine Dateien angelegt werden.")
             .arg(Quoted(folder.filePath()));
@@ -49,6 +68,10 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes)
 SaveResult SaveWholeFile(const QString& fileName, const std::function<SaveEnd(QIODevice&)>& write)
 {
     QSaveFile file(fileName);
+    // A file the user may write in a folder they may not: replaced in
+    // place, the one save that is not all or nothing.
+    file.setDirectWriteFallback(true);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return {SaveEnd::Failed, FailureReason(fileName, file)};
     // The temporary file goes when `file` does, unless it was committed.
@@ -59,7 +82,7 @@ SaveResult SaveWholeFile(const QString& fileName, const std::function<SaveEnd(QI
         return {SaveEnd::Cancelled, {}};
     case SaveEnd::Failed:
         return {SaveEnd::Failed,
-                file.error() != QFileDevice::NoError
+                file.error() != QFileDevice::NoError || DiskFull(file)
                     ? FailureReason(fileName, file)
                     : QStringLiteral("Der Inhalt der Datei konnte nicht erzeugt werden.")};
     }

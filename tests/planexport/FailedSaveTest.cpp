@@ -1,5 +1,6 @@
 // A save that fails names the file and the cause, and leaves the folder
 // as it was, in every format.
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -13,7 +14,46 @@ using namespace exportfixture;
 
 namespace {
 
-enum class Failure { FolderOfThatName, PathUnderAFile, FileTooLarge, ReadOnlyFolder };
+enum class Failure {
+    FolderOfThatName,
+    PathUnderAFile,
+    FileTooLarge,
+    ReadOnlyFolder,
+    FullDisk,
+    FullTemporaryFolder
+};
+
+#ifdef Q_OS_UNIX
+// A small tmpfs filled to the last byte, for as long as it lives; root
+// alone may mount one.
+struct FullTmpfs {
+    QString path;
+    bool mounted = false;
+
+    explicit FullTmpfs(const QString& folder) : path(folder)
+    {
+        if (geteuid() != 0 || !QDir().mkpath(path)
+            || QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", path}) != 0)
+            return;
+        mounted = true;
+    }
+    // Fills what is left once the files the test needs are there.
+    void Fill() const
+    {
+        QFile filler(path + "/Füllung");
+        if (filler.open(QIODevice::WriteOnly)) {
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) > 0 && filler.flush()) {
+            }
+        }
+    }
+    ~FullTmpfs()
+    {
+        if (mounted)
+            QProcess::execute("umount", {path});
+    }
+};
+#endif
 
 PlanFormat FormatNamed(const QString& suffix)
 {
@@ -49,9 +89,13 @@ private slots:
                 << Failure::PathUnderAFile << format << "ist kein Ordner.";
             QTest::addRow("%s: disk full while writing, existing file", format)
                 << Failure::FileTooLarge << format << diskFull;
-            QTest::addRow("%s: read-only folder, existing file", format)
+            QTest::addRow("%s: read-only folder, new file", format)
                 << Failure::ReadOnlyFolder << format << "dürfen keine Dateien angelegt werden.";
+            QTest::addRow("%s: full disk, existing file", format)
+                << Failure::FullDisk << format << "Auf dem Datenträger ist nicht genug Platz.";
         }
+        QTest::addRow("xlsx: full temporary folder, existing file")
+            << Failure::FullTemporaryFolder << "xlsx" << "Auf dem Datenträger ist nicht genug Platz.";
     }
 
     void failedSaveChangesNothing()
@@ -81,11 +125,34 @@ private slots:
             if (geteuid() == 0)
                 QSKIP("root writes into read-only folders");
 #endif
-            QVERIFY(WriteFile(fileName, existing));
             QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
             break;
+        case Failure::FullDisk:
+        case Failure::FullTemporaryFolder:
+            break;
         }
-        const QStringList filesBefore = FilesIn(folder.path());
+#ifdef Q_OS_UNIX
+        const bool onTmpfs = failure == Failure::FullDisk || failure == Failure::FullTemporaryFolder;
+        std::unique_ptr<FullTmpfs> tmpfs;
+        const QByteArray previousTemp = qgetenv("TMPDIR");
+        if (onTmpfs) {
+            tmpfs = std::make_unique<FullTmpfs>(folder.filePath("voll"));
+            if (!tmpfs->mounted)
+                QSKIP("needs root to mount a small tmpfs");
+            if (failure == Failure::FullDisk)
+                fileName = tmpfs->path + "/" + QFileInfo(fileName).fileName();
+            else
+                qputenv("TMPDIR", tmpfs->path.toLocal8Bit());
+            QVERIFY(WriteFile(fileName, existing));
+            tmpfs->Fill();
+        }
+        const QString checkedFolder = onTmpfs && failure == Failure::FullDisk ? tmpfs->path : folder.path();
+#else
+        if (failure == Failure::FullDisk || failure == Failure::FullTemporaryFolder)
+            QSKIP("needs a small tmpfs");
+        const QString checkedFolder = folder.path();
+#endif
+        const QStringList filesBefore = FilesIn(checkedFolder);
         const ExportedPlan plan;
 
         ExportResult result;
@@ -97,6 +164,12 @@ private slots:
 #endif
             result = plan.exporter->Save(FormatNamed(format), fileName);
         }
+#ifdef Q_OS_UNIX
+        if (previousTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previousTemp);
+#endif
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QCOMPARE(result.end, ExportEnd::Failed);
@@ -106,8 +179,9 @@ private slots:
                                  + QDir::toNativeSeparators(fileName) + "“ gespeichert werden.\n"),
                  qPrintable(text));
         QVERIFY2(text.contains(cause), qPrintable(text));
-        QCOMPARE(FilesIn(folder.path()), filesBefore);
-        if (failure == Failure::FileTooLarge || failure == Failure::ReadOnlyFolder) {
+        QCOMPARE(FilesIn(checkedFolder), filesBefore);
+        if (failure == Failure::FileTooLarge || failure == Failure::FullDisk
+            || failure == Failure::FullTemporaryFolder) {
             QCOMPARE(Contents(fileName), existing);
             QVERIFY(text.endsWith("\nDie vorhandene Datei ist unverändert."));
         }
