@@ -1,6 +1,7 @@
 #include "app/PlanModel.h"
 
 #include "app/PlanCell.h"
+#include "loan/SpokenTexts.h"
 
 namespace tilgomat {
 
@@ -49,13 +50,17 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const
     const ScheduleEntry& month = plan[static_cast<std::size_t>(index.row())];
     if (role == PlanMonthRole)
         return QVariant::fromValue(month);
-    if (role != Qt::DisplayRole && role != PlanCellRole)
+    if (role != Qt::DisplayRole && role != PlanCellRole && role != Qt::AccessibleTextRole)
         return {};
     const PlanColumn& column = planColumns[static_cast<std::size_t>(index.column())];
     const PlanCell cell = column.amount ? PlanCell{month.*column.amount, true}
                                         : PlanCell{static_cast<double>(index.row() + 1), false};
     if (role == PlanCellRole)
         return QVariant::fromValue(cell);
+    if (role == Qt::AccessibleTextRole)
+        return QString::fromUtf8(std::string(column.spokenTitle) + " "
+                                 + (cell.isAmount ? SpokenFigure(PlainText(cell)) + " €"
+                                                  : PlainText(cell)));
     return AsciiText(PlainText(cell));
 }
 
@@ -65,6 +70,8 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     if (role == Qt::DisplayRole)
         return QString::fromUtf8(planColumns[static_cast<std::size_t>(section)].title);
+    if (role == Qt::AccessibleTextRole)
+        return QString::fromUtf8(planColumns[static_cast<std::size_t>(section)].spokenTitle);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(cellAlignment);
     return {};

@@ -9,23 +9,26 @@ namespace tilgomat {
 
 struct PlanColumn {
     const char* title;
+    const char* spokenTitle;  // the title in full words, said before each cell
     int width;  // pixels
     float ScheduleEntry::*amount;  // nullptr for the month number
 };
 
 inline constexpr std::array<PlanColumn, 7> planColumns{{
-    {"Nr.", 30, nullptr},
-    {"Schuld", 90, &ScheduleEntry::debtAtStart},
-    {"Zahlung", 60, &ScheduleEntry::payment},
-    {"Tilgung", 60, &ScheduleEntry::principal},
-    {"Zins", 60, &ScheduleEntry::interest},
-    {"Zins Ges.", 60, &ScheduleEntry::interestToDate},
-    {"Restschuld", 90, &ScheduleEntry::remainingDebt},
+    {"Nr.", "Monat", 30, nullptr},
+    {"Schuld", "Schuld", 90, &ScheduleEntry::debtAtStart},
+    {"Zahlung", "Zahlung", 60, &ScheduleEntry::payment},
+    {"Tilgung", "Tilgung", 60, &ScheduleEntry::principal},
+    {"Zins", "Zins", 60, &ScheduleEntry::interest},
+    {"Zins Ges.", "Zinsen gesamt", 60, &ScheduleEntry::interestToDate},
+    {"Restschuld", "Restschuld", 90, &ScheduleEntry::remainingDebt},
 }};
 
 // The plan's months as a read-only table, one row a month. A plan can have
 // tens of thousands of months, so a cell is formatted only when a view asks
 // for it, a screenful at a time: the model holds the figures, not texts.
+// A screen reader gets each cell with its column and unit, in German forms
+// ("Schuld 64.743,75 €", "Monat 2"), under Qt's accessible-text role.
 class PlanModel final : public QAbstractTableModel {
 public:
     PlanModel(Schedule plan, QObject* parent);

@@ -625,6 +625,34 @@ check_reader_menu_every_opening() {
   done
 }
 
+# "7000" typed into the payment field at an ordinary pace (0.55 s a key)
+# gives one announcement of the results, whole, after the last key.
+check_reader_typing_announced_once() {
+  start_program_for_reader || return 1
+  xdotool key Tab Tab Tab
+  hear "6000 ausgewählt." || return 1
+  mark_speech
+  xdotool type --delay 550 7000
+  hear_pattern '^Restschuld nach 10 Jahren .*, Rate 583 € im Monat' || return 1
+  sleep 2
+  local results
+  results=$(heard_since_mark | grep -c '^Restschuld nach')
+  [ "$results" = 1 ] || { seen="$results announcements: $(heard_since_mark | tr '\n' '|')"; return 1; }
+  never_heard "$point_amount" "an amount with a decimal point"
+}
+
+# A cell of the plan is said with its column and unit.
+check_reader_plan_cell() {
+  start_program_for_reader || return 1
+  open_plan || return 1
+  hear "Tilgungsplan, 179 Monate." || return 1
+  hear_pattern "$(month_spoken 1)" || return 1
+  mark_speech
+  xdotool key Down
+  hear_pattern 'Schuld 64\.743,75 €' || return 1
+  never_heard '64743\.75' "the cell in the window's form"
+}
+
 # A comma in the credit field is refused aloud, not only echoed.
 check_reader_comma_refused() {
   start_program_for_reader || return 1
@@ -735,6 +763,8 @@ fi
   "Orca: a typed digit speaks the new Restschuld:check_reader_typed_digit"
   "Orca: the context menu speaks its first enabled entry on every opening:check_reader_menu_every_opening"
   "Orca: a comma typed into the credit field is refused with Ziffern:check_reader_comma_refused"
+  "Orca: 7000 typed at 0.55 s a key is announced once:check_reader_typing_announced_once"
+  "Orca: Down in the plan says Schuld 64.743,75 €:check_reader_plan_cell"
   "accessible presses do nothing in the main window while the plan is open:check_reader_press_during_plan"
   "Orca: the plan opens on month 1; Down, Ctrl+End and Ctrl+Home read their months:check_reader_plan_rows"
   "Orca: the about text is read line by line:check_reader_about_lines"

@@ -14,7 +14,9 @@ namespace tilgomat {
 
 namespace {
 
-constexpr int restMilliseconds = 500;
+// Longer than the pause between two keys of someone typing at an ordinary
+// pace (0.55 s), so a number typed in one go is announced once, whole.
+constexpr int restMilliseconds = 1000;
 
 // An accessible object without a widget: it occupies no pixel and takes no
 // input, so nothing on screen changes for it.
@@ -117,7 +119,15 @@ Announcer::Announcer(QWidget& window) : QObject(&window), region(new Region(wind
     }
     rest.setSingleShot(true);
     rest.setInterval(restMilliseconds);
-    connect(&rest, &QTimer::timeout, this, [this] { Say(std::exchange(waiting, QString())); });
+    connect(&rest, &QTimer::timeout, this, [this] {
+        // An edit that ends where it began (a digit typed and deleted again)
+        // has nothing new to say.
+        QString text = std::exchange(waiting, QString());
+        if (text == saidAtRest)
+            return;
+        saidAtRest = text;
+        Say(text);
+    });
 }
 
 Announcer::~Announcer()

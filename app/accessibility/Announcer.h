@@ -30,8 +30,9 @@ public:
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
 
-    // Said once the caller has stopped calling for half a second, so typing
-    // and dragging are not talked over; the last text wins.
+    // Said once the caller has stopped calling for a second, so typing and
+    // dragging are not talked over; the last text wins, and is not said
+    // again when it is the text said at the last rest.
     void AnnounceWhenResting(const QString& text);
     // Said at once; a text waiting for rest is still said when it is due.
     void AnnounceNow(const QString& text);
@@ -49,6 +50,7 @@ private:
 
     QTimer rest;
     QString waiting;
+    QString saidAtRest;
     Region* region;
     std::array<Notification*, 2> notifications{};
     std::size_t turn = 0;  // the one shown last

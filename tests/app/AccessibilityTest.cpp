@@ -435,6 +435,44 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), credit);
     }
 
+    // The notification shown now, if any.
+    QAccessibleInterface* ShownNotification() const
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(fixture.window.get());
+        for (int index = 0; index < window->childCount(); ++index) {
+            QAccessibleInterface* child = window->child(index);
+            for (int entry = 0; child->role() == QAccessible::StatusBar && entry < child->childCount();
+                 ++entry) {
+                if (!child->child(entry)->state().invisible)
+                    return child->child(entry);
+            }
+        }
+        return nullptr;
+    }
+
+    // A digit typed and deleted again changes nothing to say: the results
+    // said last are not said again.
+    void unchangedResultsNotRepeated()
+    {
+        auto* credit = fixture.Control<QLineEdit>("credit");
+        credit->setFocus();
+        QTest::keyClick(credit, Qt::Key_End);
+        QTest::keyClick(credit, Qt::Key_1);
+        QTRY_VERIFY_WITH_TIMEOUT(Announced().startsWith(QStringLiteral("Restschuld nach 10 Jahren ")),
+                                 3000);
+        QAccessibleInterface* said = ShownNotification();
+        const QString results = Announced();
+        QTest::keyClick(credit, Qt::Key_Backspace);
+        QTest::keyClick(credit, Qt::Key_1);
+        QTest::qWait(1500);
+        QCOMPARE(ShownNotification(), said);
+        QCOMPARE(Announced(), results);
+        // A real change is said.
+        QTest::keyClick(credit, Qt::Key_Backspace);
+        QTRY_VERIFY_WITH_TIMEOUT(Announced() != results, 3000);
+        QVERIFY(ShownNotification() != said);
+    }
+
     void filledInValuesAnnouncedAtOnce_data()
     {
         QTest::addColumn<QString>("button");
@@ -493,6 +531,57 @@ private slots:
         QAccessibleInterface* table
             = QAccessible::queryAccessibleInterface(plan->findChild<QTableView*>());
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Tilgungsplan, 179 Monate"));
+    }
+
+    void planCellsSpokenWithColumnAndUnit_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("month") << 1 << 0 << "Monat 2" << "2";
+        QTest::newRow("debt") << 1 << 1 << "Schuld 64.743,75 €" << "64743.75";
+        QTest::newRow("payment") << 1 << 2 << "Zahlung 500,00 €" << "500.00";
+        QTest::newRow("interest") << 0 << 4 << "Zins 243,75 €" << "243.75";
+        QTest::newRow("interest to date") << 1 << 5 << "Zinsen gesamt 486,54 €" << "486.54";
+        QTest::newRow("last month") << 178 << 6 << "Restschuld 0,00 €" << "0.00";
+    }
+
+    // A cell is said with its column and unit, in German forms; the list
+    // shows the bare figure.
+    void planCellsSpokenWithColumnAndUnit()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, spoken);
+        QFETCH(QString, shown);
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(plan);
+        auto* list = plan->findChild<QTableView*>();
+        QAccessibleTableInterface* table
+            = QAccessible::queryAccessibleInterface(list)->tableInterface();
+        QVERIFY(table);
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), spoken);
+        QCOMPARE(list->model()->index(row, column).data().toString(), shown);
+    }
+
+    void planColumnsSpokenInFullWords()
+    {
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(plan);
+        const QAbstractItemModel* model = plan->findChild<QTableView*>()->model();
+        QStringList spoken;
+        QStringList shown;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            spoken << model->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+            shown << model->headerData(column, Qt::Horizontal).toString();
+        }
+        QCOMPARE(spoken, (QStringList{"Monat", "Schuld", "Zahlung", "Tilgung", "Zins",
+                                      "Zinsen gesamt", "Restschuld"}));
+        QCOMPARE(shown, (QStringList{"Nr.", "Schuld", "Zahlung", "Tilgung", "Zins", "Zins Ges.",
+                                     "Restschuld"}));
     }
 
     // Every opening makes the first enabled entry current, which a screen
