@@ -18,6 +18,7 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tilgomat {
@@ -186,8 +187,15 @@ void PlanExportMenu::AskAndPrint()
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
                       | QAbstractPrintDialog::PrintPageRange
                       | QAbstractPrintDialog::PrintCollateCopies);
+    // The dialog's range cannot follow a change of orientation made in it,
+    // so it reaches as far as the plan does on the paper in either: in
+    // landscape the plan has more pages. A range beyond the plan's end
+    // prints what there is.
     const int pageCount = exporter.PageCount(printer);
-    dialog.setMinMax(1, pageCount);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const int landscapePages = exporter.PageCount(printer);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    dialog.setMinMax(1, std::max(pageCount, landscapePages));
     printer.setFromTo(1, pageCount);   // what "Seiten von … bis" starts with
     if (dialog.exec() != QDialog::Accepted)
         return;

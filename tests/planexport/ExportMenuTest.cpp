@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
@@ -256,6 +257,34 @@ private slots:
         QCOMPARE(shownBefore, QString("01.2027"));
         QCOMPARE(plan.exporter->FirstRate(), (CalendarMonth{year, month}));
         QCOMPARE(heard.size(), confirmed ? 1 : 0);
+    }
+
+    // The print dialog's range reaches the last page of the plan in either
+    // orientation: 4 pages of A4 in portrait, 6 in landscape.
+    void printDialogRangeCoversEitherOrientation()
+    {
+        PlanListFixture plan;
+        QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
+        int minPage = -1, maxPage = -1, toPage = -1;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            watch.stop();
+            minPage = dialog->minPage();
+            maxPage = dialog->maxPage();
+            toPage = dialog->toPage();
+            dialog->reject();
+        });
+        watch.start();
+
+        QTest::keySequence(plan.window.get(), QKeySequence::Print);
+
+        QCOMPARE(minPage, 1);
+        QCOMPARE(maxPage, 6);
+        QCOMPARE(toPage, 4);
     }
 
     // Each file entry asks for the file in its own dialog and saves there,
