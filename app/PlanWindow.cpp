@@ -2,6 +2,7 @@
 
 #include "app/PlanModel.h"
 #include "app/accessibility/AccessibleControls.h"
+#include "app/accessibility/Announcer.h"
 #include "planexport/PlanExportMenu.h"
 #include "widgets/DialogFont.h"
 #include "widgets/WindowPlacement.h"
@@ -72,7 +73,9 @@ void SetUpList(QTableView& list, PlanModel* model)
 } // namespace
 
 PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs, CalendarMonth firstRate)
-    : list(new QTableView(this))
+    // The announcer first, before anything asks for the window's
+    // accessible interface, so that it is the one with the announcements.
+    : announcer(new Announcer(*this)), list(new QTableView(this))
 {
     setWindowTitle(QStringLiteral("Tilgungsplan"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -91,8 +94,12 @@ PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs, CalendarMont
     SetUpList(*list, new PlanModel(std::move(plan), list));
     list->setAccessibleName(months == 1 ? QStringLiteral("Tilgungsplan, 1 Monat")
                                         : QStringLiteral("Tilgungsplan, %1 Monate").arg(months));
-    const PlanExporter& exporter = InstallPlanExport(*list, std::move(summary));
-    connect(&exporter, &PlanExporter::firstRateChanged, this, &PlanWindow::firstRateChosen);
+    const PlanExportMenu& exports = InstallPlanExport(*list, std::move(summary));
+    connect(&exports.Exporter(), &PlanExporter::firstRateChanged, this,
+            &PlanWindow::firstRateChosen);
+    // A save and a cancelled dialog both end on the list again; only the
+    // announcement tells them apart for a user who does not see the screen.
+    connect(&exports, &PlanExportMenu::finished, announcer, &Announcer::AnnounceNow);
     // Escape closes the plan as it closes a dialog, besides the close
     // button, the system menu and Alt+F4. An open context menu or dialog
     // takes its Escape for itself first.

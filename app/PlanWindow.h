@@ -9,6 +9,8 @@ class QTableView;
 
 namespace tilgomat {
 
+class Announcer;
+
 // The whole amortization plan, one row a month until the debt is paid off,
 // in a resizable window of its own. It blocks the program's other windows
 // while it is open, and it is gone when it is closed. Its list offers the
@@ -29,6 +31,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Says what the list's menu has done: copied, saved, printed.
+    Announcer* const announcer;
     QTableView* const list;
 };
 

@@ -42,7 +42,7 @@ struct ExportedPlan {
             plan.resize(std::min(months, plan.size()));
         PlanSummary summary{parameters, CalendarMonth{2027, 1}};
         list.setModel(new PlanModel(std::move(plan), &list));
-        exports = &InstallPlanExport(list, std::move(summary));
+        exports = &InstallPlanExport(list, std::move(summary)).Exporter();
     }
 };
 

@@ -58,17 +58,19 @@ PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanExporter& exporter)
     AddFileEntry(QStringLiteral("&Speichern unter …"), QKeySequence::Save,
                  {PlanFormat::Csv, QStringLiteral("csv"), QStringLiteral("Speichern unter"),
                   QStringLiteral("CSV-Dateien (*.csv)"),
-                  QStringLiteral("Der Tilgungsplan wird gespeichert …")});
+                  QStringLiteral("Der Tilgungsplan wird gespeichert …"), QStringLiteral("als CSV")});
     AddAction(QStringLiteral("&Drucken …"), QKeySequence::Print, [this] { AskAndPrint(); });
     AddFileEntry(QStringLiteral("Als &PDF speichern …"), QKeySequence(),
                  {PlanFormat::Pdf, QStringLiteral("pdf"), QStringLiteral("Als PDF speichern"),
                   QStringLiteral("PDF-Dateien (*.pdf)"),
-                  QStringLiteral("Der Tilgungsplan wird als PDF gespeichert …")});
+                  QStringLiteral("Der Tilgungsplan wird als PDF gespeichert …"),
+                  QStringLiteral("als PDF")});
     AddFileEntry(QStringLiteral("Als &Excel-Datei speichern …"), QKeySequence(),
                  {PlanFormat::Workbook, QStringLiteral("xlsx"),
                   QStringLiteral("Als Excel-Datei speichern"),
                   QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"),
-                  QStringLiteral("Der Tilgungsplan wird als Excel-Datei gespeichert …")});
+                  QStringLiteral("Der Tilgungsplan wird als Excel-Datei gespeichert …"),
+                  QStringLiteral("als Excel-Datei")});
     AddAction(QStringLiteral("Erste &Rate im …"), QKeySequence(), [this] { AskFirstRate(); });
     for (std::size_t entry = 0; entry < menuActions.size(); ++entry) {
         // Copying first, then files and paper, then what the documents say.
@@ -146,20 +148,36 @@ void PlanExportMenu::ShowMenu(const QPoint& globalPosition)
 }
 
 // A row pasted under others needs no titles of its own.
-void PlanExportMenu::CopySelectedRow() const
+void PlanExportMenu::CopySelectedRow()
 {
     if (!list.selectionModel())
         return;
     const QModelIndexList rows = list.selectionModel()->selectedRows();
-    if (!rows.isEmpty())
-        exporter.Copy({rows.constFirst().row(), 1}, ColumnTitles::Left);
+    if (rows.isEmpty())
+        return;
+    exporter.Copy({rows.constFirst().row(), 1}, ColumnTitles::Left);
+    emit finished(QStringLiteral("Zeile kopiert"));
 }
 
-void PlanExportMenu::CopyWholePlan() const
+void PlanExportMenu::CopyWholePlan()
 {
-    if (list.model())
-        exporter.Copy({0, list.model()->rowCount()}, ColumnTitles::Included);
+    if (!list.model())
+        return;
+    exporter.Copy({0, list.model()->rowCount()}, ColumnTitles::Included);
+    emit finished(QStringLiteral("Ganzer Plan kopiert"));
 }
+
+namespace {
+
+// The file's name without its folder: the user has just chosen the folder,
+// and a path spoken letter by letter is long.
+QString SavedText(const QString& savedAs, const QString& fileName)
+{
+    return QStringLiteral("Tilgungsplan %1 gespeichert: %2")
+        .arg(savedAs, QFileInfo(fileName).fileName());
+}
+
+} // namespace
 
 void PlanExportMenu::AskAndSave(const FileFormat& format)
 {
@@ -168,7 +186,8 @@ void PlanExportMenu::AskAndSave(const FileFormat& format)
                                              format.filter, format.suffix);
     if (fileName.isEmpty())
         return;
-    RunWithProgress(format.progressText, [&](const PrintProgress& progress) {
+    RunWithProgress(format.progressText, SavedText(format.savedAs, fileName),
+                    [&](const PrintProgress& progress) {
                         return exporter.Save(format.format, fileName, progress);
                     });
 }
@@ -200,8 +219,12 @@ void PlanExportMenu::AskAndPrint()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    // A printer has the job once it is sent; whether the paper comes out
+    // only the printer knows.
     RunWithProgress(toFile ? QStringLiteral("Der Tilgungsplan wird als PDF gespeichert …")
                            : QStringLiteral("Der Tilgungsplan wird gedruckt …"),
+                    toFile ? SavedText(QStringLiteral("als PDF"), printer.outputFileName())
+                           : QStringLiteral("Tilgungsplan an den Drucker gesendet"),
                     [&](const PrintProgress& progress) { return exporter.Print(printer, progress); });
 }
 
@@ -216,7 +239,7 @@ void PlanExportMenu::AskFirstRate()
 
 // The longest plan fills some 1,900 pages: the dialog shows after half a
 // second, and the program keeps handling input between pages.
-void PlanExportMenu::RunWithProgress(const QString& what,
+void PlanExportMenu::RunWithProgress(const QString& what, const QString& done,
                                      const std::function<ExportResult(const PrintProgress&)>& work)
 {
     QProgressDialog progress(what, QStringLiteral("Abbrechen"), 0, 1, list.window());
@@ -241,15 +264,22 @@ void PlanExportMenu::RunWithProgress(const QString& what,
         return !progress.wasCanceled();
     });
     progress.close();
-    if (result.end == ExportEnd::Failed)
+    switch (result.end) {
+    case ExportEnd::Done:
+        emit finished(done);
+        break;
+    case ExportEnd::Failed:
         ShowMessageBox(result.failureTitle, result.failureText, QMessageBox::Warning);
+        break;
+    case ExportEnd::Cancelled:
+        break;
+    }
 }
 
-PlanExporter& InstallPlanExport(QAbstractItemView& list, PlanSummary summary)
+PlanExportMenu& InstallPlanExport(QAbstractItemView& list, PlanSummary summary)
 {
     auto* exporter = new PlanExporter(*list.model(), std::move(summary), &list);
-    new PlanExportMenu(list, *exporter);
-    return *exporter;
+    return *new PlanExportMenu(list, *exporter);
 }
 
 } // namespace tilgomat

@@ -13,7 +13,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProgressDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,6 +36,7 @@ struct PlanListFixture {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QTableView* list = new QTableView(window.get());
     PlanModel* model;   // owned by the list
+    PlanExportMenu* menu = nullptr;   // owned by the list
     PlanExporter* exporter = nullptr;   // owned by the list
 
     explicit PlanListFixture(const LoanInputs& inputs = startUpInputs)
@@ -43,7 +47,8 @@ struct PlanListFixture {
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->resize(473, 535);
         window->resize(473, 535);
-        exporter = &InstallPlanExport(*list, SummaryOf(inputs));
+        menu = &InstallPlanExport(*list, SummaryOf(inputs));
+        exporter = &menu->Exporter();
         window->show();
     }
 
@@ -67,7 +72,7 @@ struct PlanListFixture {
 
 // Answers the save dialog with the file name, and its question whether to
 // replace an existing file with yes; a message box of the program's own is
-// captured and closed.
+// captured and closed. Without a file name, the dialog is cancelled.
 class FileDialogAnswer : public QObject {
 public:
     explicit FileDialogAnswer(QString fileName) : fileName(std::move(fileName))
@@ -85,6 +90,10 @@ public:
     {
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             dialogTitle = dialog->windowTitle();
+            if (fileName.isEmpty()) {
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                return true;
+            }
             // Typed into the name field, as a user does: selectFile()
             // leaves the field alone while it has the focus. The dialog
             // may still be filling in its proposed name while it reads its
@@ -417,6 +426,89 @@ private slots:
         QCOMPARE(FilesIn(folder.path()), filesBefore);
         if (existingFile)
             QCOMPARE(Contents(fileName), existing);
+    }
+
+    // Each copy, file and printout done is told in words for a screen
+    // reader, the file by its name alone; a cancelled dialog, a failure
+    // with its message box and a copy of nothing tell nothing.
+    void finishedActionIsTold_data()
+    {
+        QTest::addColumn<QString>("how");        // a menu entry's text, or a shortcut
+        QTest::addColumn<QString>("fileName");   // chosen in the dialog; empty: cancelled
+        QTest::addColumn<int>("selectedRow");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("told");       // empty: nothing
+        QTest::newRow("row, Ctrl+C") << "Ctrl+C" << "" << 3 << false << "Zeile kopiert";
+        QTest::newRow("no row selected, Ctrl+C") << "Ctrl+C" << "" << -1 << false << "";
+        QTest::newRow("whole plan, menu entry")
+            << "&Ganzen Plan kopieren" << "" << -1 << false << "Ganzer Plan kopiert";
+        QTest::newRow("CSV, Ctrl+S") << "Ctrl+S" << "Plan 2027.csv" << -1 << false
+                                     << "Tilgungsplan als CSV gespeichert: Plan 2027.csv";
+        QTest::newRow("PDF") << "Als &PDF speichern …" << "Kredit 2027.pdf" << -1 << false
+                             << "Tilgungsplan als PDF gespeichert: Kredit 2027.pdf";
+        QTest::newRow("workbook") << "Als &Excel-Datei speichern …" << "Plan.xlsx" << -1 << false
+                                  << "Tilgungsplan als Excel-Datei gespeichert: Plan.xlsx";
+        QTest::newRow("print to a PDF file") << "Ctrl+P" << "Gedruckt.pdf" << -1 << false
+                                             << "Tilgungsplan als PDF gespeichert: Gedruckt.pdf";
+        QTest::newRow("CSV, dialog cancelled") << "Ctrl+S" << "" << -1 << false << "";
+        QTest::newRow("print dialog cancelled") << "Ctrl+P" << "" << -1 << false << "";
+        QTest::newRow("CSV, disk full") << "Ctrl+S" << "Plan.csv" << -1 << true << "";
+    }
+
+    void finishedActionIsTold()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, fileName);
+        QFETCH(int, selectedRow);
+        QFETCH(bool, diskFull);
+        QFETCH(QString, told);
+        QTemporaryDir folder;
+        PlanListFixture plan;
+        QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
+        plan.list->setCurrentIndex(plan.model->index(3, 0));
+        plan.SelectRow(selectedRow);
+        QSignalSpy finished(plan.menu, &PlanExportMenu::finished);
+        FileDialogAnswer answer(fileName.isEmpty() ? QString() : folder.filePath(fileName));
+#ifdef Q_OS_UNIX
+        answer.fullDiskAfterAnswer = diskFull;
+#else
+        if (diskFull)
+            QSKIP("needs a file size limit");
+#endif
+        // The print dialog prints into the file, as its "Print to File
+        // (PDF)" does with the name typed in.
+        QTimer printWatch;
+        printWatch.setInterval(10);
+        QObject::connect(&printWatch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            printWatch.stop();
+            if (fileName.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(folder.filePath(fileName));
+            dialog->QDialog::accept();
+        });
+        printWatch.start();
+
+        if (how.startsWith("Ctrl"))
+            QTest::keySequence(plan.window.get(), QKeySequence(how));
+        else
+            plan.Action(how)->trigger();
+#ifdef Q_OS_UNIX
+        answer.fullDisk.reset();
+#endif
+
+        QStringList heard;
+        for (const QList<QVariant>& signal : finished)
+            heard << signal.at(0).toString();
+        QCOMPARE(heard, told.isEmpty() ? QStringList() : QStringList{told});
+        QCOMPARE(answer.boxes.size(), diskFull ? 1 : 0);
+        if (!fileName.isEmpty() && !diskFull)
+            QCOMPARE(FilesIn(folder.path()), QStringList{fileName});
     }
 
     // Right click, the Menu key and Shift+F10 open the same menu; its
