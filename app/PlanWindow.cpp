@@ -99,7 +99,10 @@ PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs, CalendarMont
             &PlanWindow::firstRateChosen);
     // A save and a cancelled dialog both end on the list again; only the
     // announcement tells them apart for a user who does not see the screen.
-    connect(&exports, &PlanExportMenu::finished, announcer, &Announcer::AnnounceNow);
+    // It waits for a rest: said while the dialog closes, it drowns in the
+    // dialog's last events, which a screen reader drops in bulk when they
+    // pile up, and the list's focus would talk over it.
+    connect(&exports, &PlanExportMenu::finished, announcer, &Announcer::AnnounceWhenResting);
     // Escape closes the plan as it closes a dialog, besides the close
     // button, the system menu and Alt+F4. An open context menu or dialog
     // takes its Escape for itself first.

@@ -664,6 +664,38 @@ check_reader_comma_refused() {
   hear_part "Ziffern"
 }
 
+# A save through the menu is confirmed aloud with the file's name, so it no
+# longer sounds like a cancelled dialog. The dialog proposes the home folder,
+# here a fresh one; the name is typed at a typist's pace, as Orca's echo of
+# each key in Qt's dialog comes with a burst of the dialog's own events.
+check_reader_csv_saved() {
+  start_screen_reader || return 1
+  local saved=$shots/saved
+  mkdir -p "$saved"
+  mark_speech
+  HOME=$saved LANG=$german LC_ALL=$german LANGUAGE=de start_program || return 1
+  timeout 10 xdotool windowactivate --sync "$main_window" >/dev/null 2>&1
+  hear "Tilgomat - Annuitätendarlehn Kalkulator." || return 1
+  open_plan || return 1
+  hear "Tilgungsplan, 179 Monate." || return 1
+  mark_speech
+  xdotool key shift+F10
+  hear "Ganzen Plan kopieren." || return 1
+  # The accelerator of "Speichern unter …"; Qt's own file dialog opens on
+  # its name field.
+  xdotool key s
+  wait_until 10 window_shown "Speichern unter" || { seen="the save dialog did not open"; return 1; }
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 150 "Mein Plan.csv"
+  sleep 1
+  mark_speech
+  xdotool key Return
+  hear_part "Tilgungsplan als CSV gespeichert: Mein Plan.csv" || return 1
+  never_heard "$saved" "the folder"
+  [ -s "$saved/Mein Plan.csv" ] || { seen="no file $saved/Mein Plan.csv"; return 1; }
+}
+
 # The plan opens on month 1 and says it; Down reads month 2 (its debt at the
 # start is month 1's remaining debt), Ctrl+End the last month, Ctrl+Home the
 # first again.
@@ -763,6 +795,7 @@ fi
   "Orca: a typed digit speaks the new Restschuld:check_reader_typed_digit"
   "Orca: the context menu speaks its first enabled entry on every opening:check_reader_menu_every_opening"
   "Orca: a comma typed into the credit field is refused with Ziffern:check_reader_comma_refused"
+  "Orca: a CSV saved through the menu says gespeichert:check_reader_csv_saved"
   "Orca: 7000 typed at 0.55 s a key is announced once:check_reader_typing_announced_once"
   "Orca: Down in the plan says Schuld 64.743,75 €:check_reader_plan_cell"
   "accessible presses do nothing in the main window while the plan is open:check_reader_press_during_plan"
