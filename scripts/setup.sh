@@ -27,6 +27,7 @@ test_packages=(
   locales                         # the German-locale test run
   poppler-utils                   # reading back the PDF of the plan (pdfinfo, pdftotext)
   python3-openpyxl                # reading back the workbook of the plan
+  libreoffice-calc-nogui          # opening the German CSV as a spreadsheet user would
   orca speech-dispatcher python3-speechd  # what the screen reader says, in the end-to-end test
   at-spi2-core dbus procps        # its accessibility bus, a private session bus, pgrep
   clang libclang-rt-14-dev        # fuzzing with libFuzzer
