@@ -3,6 +3,7 @@
 #include "app/accessibility/AccessibleControls.h"
 #include "planexport/FirstRateDialog.h"
 #include "planexport/FreedMemoryKept.h"
+#include "planexport/PrintRangeFollower.h"
 #include "widgets/MessageBox.h"
 
 #include <QAbstractItemView>
@@ -18,7 +19,6 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <cstdint>
 
 namespace tilgomat {
@@ -206,16 +206,15 @@ void PlanExportMenu::AskAndPrint()
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
                       | QAbstractPrintDialog::PrintPageRange
                       | QAbstractPrintDialog::PrintCollateCopies);
-    // The dialog's range cannot follow a change of orientation made in it,
-    // so it reaches as far as the plan does on the paper in either: in
-    // landscape the plan has more pages. A range beyond the plan's end
-    // prints what there is.
-    const int pageCount = exporter.PageCount(printer);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    const int landscapePages = exporter.PageCount(printer);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    dialog.setMinMax(1, std::max(pageCount, landscapePages));
-    printer.setFromTo(1, pageCount);   // what "Seiten von … bis" starts with
+    // Counted on the printer itself, whose text measures as it will print;
+    // its paper stays the dialog's to set, and is put back.
+    const PrintRangeFollower range(dialog, [this, &printer](const QPageLayout& paper) {
+        const QPageLayout dialogsPaper = printer.pageLayout();
+        printer.setPageLayout(paper);
+        const int pageCount = exporter.PageCount(printer);
+        printer.setPageLayout(dialogsPaper);
+        return pageCount;
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;

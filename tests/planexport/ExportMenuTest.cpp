@@ -5,24 +5,28 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QProgressDialog>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include "ExportFixture.h"
+#include "PdfText.h"
 #include "planexport/PlanExportMenu.h"
 
 using namespace exportfixture;
@@ -294,6 +298,130 @@ private slots:
         QCOMPARE(minPage, 1);
         QCOMPARE(maxPage, 6);
         QCOMPARE(toPage, 4);
+    }
+
+    // Paper and orientation confirmed in the dialog's properties set the
+    // range's end to the plan's last page on that paper; "to" moves with it
+    // unless the user had narrowed it, and the pages printed are those of
+    // the range. Cancelled, the properties leave the range as it was; the
+    // printer chosen anew drops them, and the starting range returns.
+    void printDialogRangeFollowsThePaper_data()
+    {
+        QTest::addColumn<QString>("paper");    // as the properties dialog lists it
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("narrowedTo");   // typed into "to" first; 0: left alone
+        QTest::addColumn<QString>("then");     // after paper and orientation
+        QTest::addColumn<int>("lastPage");     // the range's end
+        QTest::addColumn<int>("toPage");
+        QTest::addColumn<int>("paperPages");   // the plan's pages on the paper printed
+        QTest::newRow("A4 landscape") << "A4" << true << 0 << "OK" << 6 << 6 << 6;
+        QTest::newRow("A5 portrait") << "A5" << false << 0 << "OK" << 6 << 6 << 6;
+        QTest::newRow("A5 landscape") << "A5" << true << 0 << "OK" << 10 << 10 << 10;
+        QTest::newRow("A5 landscape, to narrowed to 2") << "A5" << true << 2 << "OK" << 10 << 2 << 10;
+        QTest::newRow("A4 portrait, to 5 beyond the end") << "A4" << false << 5 << "OK" << 4 << 4 << 4;
+        // Custom keeps the size it starts with, A4's, shown turned.
+        QTest::newRow("custom, landscape") << "Custom" << true << 0 << "OK" << 6 << 6 << 6;
+        QTest::newRow("Letter portrait") << "Letter / ANSI A" << false << 0 << "OK" << 5 << 5 << 5;
+        QTest::newRow("A5 landscape, cancelled") << "A5" << true << 0 << "Cancel" << 6 << 4 << 4;
+        QTest::newRow("A5 landscape, then the printer chosen anew")
+            << "A5" << true << 0 << "OK, printer anew" << 6 << 4 << 4;
+    }
+
+    void printDialogRangeFollowsThePaper()
+    {
+        QFETCH(QString, paper);
+        QFETCH(bool, landscape);
+        QFETCH(int, narrowedTo);
+        QFETCH(QString, then);
+        QFETCH(int, lastPage);
+        QFETCH(int, toPage);
+        QFETCH(int, paperPages);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Gedruckt.pdf");
+        PlanListFixture plan;
+        QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
+        enum { Printer, Properties, Range, Done } step = Printer;
+        int fromEnd = -1, toEnd = -1, toValue = -1;
+        QString missing;
+        // Each button is pressed once the watch has returned: a dialog it
+        // opens runs its own loop, in which the watch goes on.
+        auto press = [](QAbstractButton* button) {
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+        };
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            auto* print = qobject_cast<QPrintDialog*>(modal);
+            if (print && step == Printer) {
+                // The file printer before the properties: choosing a printer
+                // drops what its properties held.
+                auto* printers = print->findChild<QComboBox*>("printers");
+                auto* file = print->findChild<QLineEdit*>("filename");
+                auto* range = print->findChild<QRadioButton*>("printRange");
+                auto* to = print->findChild<QSpinBox*>("to");
+                auto* properties = print->findChild<QPushButton*>("properties");
+                if (!printers || !file || !range || !to || !properties) {
+                    missing = "print dialog's controls";
+                    watch.stop();
+                    print->reject();
+                    return;
+                }
+                printers->setCurrentIndex(printers->count() - 1);   // "Print to File (PDF)"
+                file->setText(fileName);
+                range->click();
+                if (narrowedTo > 0)
+                    to->setValue(narrowedTo);
+                step = Properties;
+                press(properties);
+            } else if (!print && step == Properties) {
+                auto* sizes = modal->findChild<QComboBox*>("pageSizeCombo");
+                auto* orientation = modal->findChild<QRadioButton*>(landscape ? "landscape" : "portrait");
+                auto* buttons = modal->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+                if (!sizes || sizes->findText(paper) < 0 || !orientation || !buttons) {
+                    missing = "properties dialog's controls";
+                    watch.stop();
+                    qobject_cast<QDialog*>(modal)->reject();
+                    return;
+                }
+                sizes->setCurrentIndex(sizes->findText(paper));
+                orientation->click();
+                step = Range;
+                press(buttons->button(then == "Cancel" ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok));
+            } else if (print && step == Range) {
+                watch.stop();
+                step = Done;
+                // As the printer list does when the user picks an entry,
+                // even the one it shows.
+                if (then == "OK, printer anew"
+                    && !QMetaObject::invokeMethod(print->findChild<QWidget*>("QPrintWidget"),
+                                                  "_q_printerChanged",
+                                                  Q_ARG(int, print->findChild<QComboBox*>("printers")
+                                                                 ->currentIndex())))
+                    missing = "print dialog's printer choice";
+                fromEnd = print->findChild<QSpinBox*>("from")->maximum();
+                toEnd = print->findChild<QSpinBox*>("to")->maximum();
+                toValue = print->findChild<QSpinBox*>("to")->value();
+                press(print->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)
+                          ->button(QDialogButtonBox::Ok));
+            }
+        });
+        watch.start();
+
+        QTest::keySequence(plan.window.get(), QKeySequence::Print);
+
+        QCOMPARE(missing, QString());
+        QCOMPARE(step, Done);
+        QCOMPARE(fromEnd, lastPage);
+        QCOMPARE(toEnd, lastPage);
+        QCOMPARE(toValue, toPage);
+        const PdfText pdf = ReadPdf(fileName);
+        QCOMPARE(pdf.error, QString());
+        QCOMPARE(pdf.pageCount, toPage);
+        QVERIFY2(pdf.pages.last().contains(QString("Seite %1 von %2").arg(toPage).arg(paperPages)),
+                 qPrintable(pdf.pages.last().left(200)));
     }
 
     // Each file entry asks for the file in its own dialog and saves there,
