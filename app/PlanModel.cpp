@@ -15,12 +15,13 @@ QString AsciiText(const std::string& text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A build that grows month by month leaves up to half of its storage
-// unused; the plan is kept for as long as its window is open, tens of
-// thousands of months long.
+// A build that outgrew its reserved storage leaves up to half of it unused;
+// the plan is kept for as long as its window is open, tens of thousands of
+// months long. A few spare months are not worth copying the plan for.
 Schedule WithoutSpareStorage(Schedule plan)
 {
-    plan.shrink_to_fit();
+    if (plan.capacity() - plan.size() > plan.size() / 32)
+        plan.shrink_to_fit();
     return plan;
 }
 

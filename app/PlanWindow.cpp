@@ -1,5 +1,6 @@
 #include "app/PlanWindow.h"
 
+#include "app/PlanCellDelegate.h"
 #include "app/PlanModel.h"
 #include "app/accessibility/AccessibleControls.h"
 #include "app/accessibility/Announcer.h"
@@ -54,6 +55,7 @@ void SetUpList(QTableView& list, PlanModel* model)
     rows->setMinimumSectionSize(rowHeight);
     rows->setDefaultSectionSize(rowHeight);
 
+    list.setItemDelegate(new PlanCellDelegate(&list));
     list.setModel(model);
     // The plan opens on month 1, as a reader expects, without choosing a
     // row: nothing is selected until the user moves or clicks.

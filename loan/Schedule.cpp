@@ -42,10 +42,37 @@ ScheduleEntry StepMonth(LoanBalance& balance, float monthlyPayment, float intere
     };
 }
 
+namespace {
+
+// The months an exact annuity takes to pay the credit off, or 0 where it
+// never does. The float months come close to it; a plan that runs longer
+// only grows its storage as before.
+std::size_t AnnuityMonths(const LoanParameters& parameters, float monthlyPayment)
+{
+    const double credit = parameters.credit;
+    const double payment = monthlyPayment;
+    const double rate = static_cast<double>(parameters.interestPercent) / 1200.0;
+    if (!(credit > 0) || !(payment > 0))
+        return 0;
+    const double months = rate == 0 ? credit / payment
+                                     : -std::log1p(-rate * credit / payment) / std::log1p(rate);
+    // Beyond any plan that finishes: the longest known has 93,849 months.
+    constexpr double beyondAnyPlan = 1 << 20;
+    if (!(months > 0 && months < beyondAnyPlan))
+        return 0;
+    return static_cast<std::size_t>(std::ceil(months));
+}
+
+} // namespace
+
 bool BuildSchedule(const LoanParameters& parameters, ScheduleMode mode, Schedule& schedule)
 {
     schedule.clear();
     const float monthly = MonthlyPayment(parameters.yearlyPayment);
+    // Growing month by month, a long plan moves its months to new storage
+    // again and again; reserved once, they stay where they are written.
+    if (mode == ScheduleMode::Plan)
+        schedule.reserve(AnnuityMonths(parameters, monthly));
     // 64 bits keep the product of any year count exact.
     const std::int64_t summaryMonths = std::int64_t{parameters.fixedYears} * 12;
     LoanBalance balance{parameters.credit};

@@ -37,10 +37,12 @@ bool IsPrintedAsGlyph(QChar character)
 
 } // namespace
 
-RightAlignedCells::RightAlignedCells(const QFont& font, QPaintDevice& device, double cellHeight)
+RightAlignedCells::RightAlignedCells(const QFont& font, QPaintDevice& device, double cellHeight,
+                                     LinePlacement placement)
     : font(font, &device),
       device(device),
       cellHeight(cellHeight),
+      placement(placement),
       rawFont(QRawFont::fromFont(this->font)),
       steps(256 * 256, unknown)
 {
@@ -118,23 +120,43 @@ void RightAlignedCells::Learn(const QString& text)
     lastAdvances[text.back().unicode()] = ToFixed(line.horizontalAdvance() - positions.back().x());
 }
 
+// The width of a text, learnt from Qt's layout if it is new.
+std::optional<RightAlignedCells::Fixed> RightAlignedCells::LearntWidth(const QString& text)
+{
+    std::optional<Fixed> width = Width(text);
+    if (!width && !text.isEmpty()) {
+        Learn(text);
+        width = Width(text);
+    }
+    if (ascent == unknown)
+        return std::nullopt;
+    return width;
+}
+
+std::optional<double> RightAlignedCells::TextWidth(const QString& text)
+{
+    const std::optional<Fixed> width = LearntWidth(text);
+    if (!width)
+        return std::nullopt;
+    return static_cast<double>(*width) / 64;
+}
+
 void RightAlignedCells::Paint(QPainter& painter, const std::vector<QRectF>& cells, double top,
                               const QStringList& texts)
 {
     painter.setFont(font);
-    if (!textTop)
-        textTop = painter.boundingRect(QRectF(0, 0, 1e6, cellHeight), alignment, QStringLiteral("0")).top();
+    if (!textTop) {
+        textTop = placement == LineAtCellTop
+            ? 0.0
+            : painter.boundingRect(QRectF(0, 0, 1e6, cellHeight), alignment, QStringLiteral("0")).top();
+    }
     runGlyphs.clear();
     runPositions.clear();
     for (std::size_t column = 0; column < cells.size(); ++column) {
         const QString& text = texts[static_cast<qsizetype>(column)];
         const QRectF cell = cells[column].translated(0, top);
-        std::optional<Fixed> width = Width(text);
-        if (!width && !text.isEmpty()) {
-            Learn(text);
-            width = Width(text);
-        }
-        if (!width || ascent == unknown) {
+        const std::optional<Fixed> width = LearntWidth(text);
+        if (!width) {
             painter.drawText(cell, alignment, text);
             continue;
         }

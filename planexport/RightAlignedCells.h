@@ -1,8 +1,8 @@
 #pragma once
-// The cells of a table row, each text right-aligned and vertically centred
-// in its cell, on paper or in a PDF. One drawText per cell lays every text
-// out anew, and the PDF writer opens a text object for each; the longest
-// plan has some 700,000 cells. Here the glyphs of a whole row go out as one
+// The cells of a table row, each text right-aligned, on paper, in a PDF or
+// in the plan's list. One drawText per cell lays every text out anew, and
+// the PDF writer opens a text object for each; the longest plan has some
+// 700,000 cells. Here the glyphs of a whole row go out as one
 // glyph run, placed where drawText places them: glyphs, steps from one
 // character to the next (kerning included) and the line's height are taken
 // from Qt's own layout of the first texts that use them. A text the run
@@ -27,13 +27,21 @@ namespace tilgomat {
 
 class RightAlignedCells {
 public:
+    enum LinePlacement {
+        CentredAsDrawText,   // where drawText(cell, AlignRight | AlignVCenter) puts it
+        LineAtCellTop,       // the line's top at the cell's, as an item view lays it out
+    };
+
     // Cells `cellHeight` high, in `font` as `device` resolves it.
-    RightAlignedCells(const QFont& font, QPaintDevice& device, double cellHeight);
+    RightAlignedCells(const QFont& font, QPaintDevice& device, double cellHeight,
+                      LinePlacement placement = CentredAsDrawText);
 
-    const QFont& Font() const { return font; }
+    // The width drawText gives the text, or nothing when Paint leaves the
+    // text to drawText.
+    std::optional<double> TextWidth(const QString& text);
 
-    // Paints texts[i] into cells[i] moved down by `top`, where
-    // drawText(cell, Qt::AlignRight | Qt::AlignVCenter, text) paints it.
+    // Paints texts[i] into cells[i] moved down by `top`, right-aligned, and
+    // placed up and down as the cells were made to.
     void Paint(QPainter& painter, const std::vector<QRectF>& cells, double top,
                const QStringList& texts);
 
@@ -47,11 +55,13 @@ private:
     Fixed Step(char16_t from, char16_t to) const { return steps[std::size_t(from) << 8 | to]; }
     std::optional<Fixed> Width(const QString& text) const;
     void Learn(const QString& text);
+    std::optional<Fixed> LearntWidth(const QString& text);
 
     QFont font;
     QPaintDevice& device;
     double cellHeight;
-    std::optional<double> textTop;   // below a cell's top, as drawText centres it
+    LinePlacement placement;
+    std::optional<double> textTop;   // of the line, below a cell's top
     Fixed ascent = unknown;
     QRawFont rawFont;   // the font's own face, without fallbacks
     std::array<quint32, 256> glyphs{};   // 0: not learnt

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 
@@ -222,6 +223,48 @@ private slots:
         QVERIFY(list->rowHeight(0) >= list->fontMetrics().height());
         QVERIFY(!(list->model()->index(0, 0).flags() & Qt::ItemIsEditable));
         QVERIFY(!list->isSortingEnabled());
+    }
+
+    // The list paints its figures itself, for speed; they must come out as
+    // Qt's own delegate paints them: selected or not, with the focus or
+    // without, and shortened where a column is too narrow.
+    void paintsCellsAsQtDoes_data()
+    {
+        QTest::addColumn<int>("currentRow");     // -1: none chosen
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<int>("narrowColumn");   // -1: all as wide as they open
+        QTest::newRow("as it opens") << -1 << true << -1;
+        QTest::newRow("a row chosen, list focused") << 3 << true << -1;
+        QTest::newRow("a row chosen, focus elsewhere") << 3 << false << -1;
+        QTest::newRow("a column too narrow") << 0 << true << 1;
+    }
+
+    void paintsCellsAsQtDoes()
+    {
+        QFETCH(int, currentRow);
+        QFETCH(bool, focused);
+        QFETCH(int, narrowColumn);
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        QTableView* list = List(plan);
+        if (currentRow >= 0)
+            list->selectRow(currentRow);
+        if (narrowColumn >= 0)
+            list->setColumnWidth(narrowColumn, list->fontMetrics().horizontalAdvance("6500"));
+        if (focused)
+            list->setFocus();
+        else
+            list->clearFocus();
+        QCOMPARE(list->hasFocus(), focused);
+
+        const QImage painted = list->viewport()->grab().toImage();
+        QAbstractItemDelegate* own = list->itemDelegate();
+        QStyledItemDelegate qtDelegate;
+        list->setItemDelegate(&qtDelegate);
+        const QImage byQt = list->viewport()->grab().toImage();
+        list->setItemDelegate(own);
+        painted.save(QString("/tmp/ours_%1.png").arg(QTest::currentDataTag()).replace(" ", "_")); byQt.save(QString("/tmp/qt_%1.png").arg(QTest::currentDataTag()).replace(" ", "_"));
+        QCOMPARE(painted, byQt);
     }
 
     // Showing the window is no change of its size: the list keeps the width
