@@ -263,7 +263,6 @@ private slots:
         list->setItemDelegate(&qtDelegate);
         const QImage byQt = list->viewport()->grab().toImage();
         list->setItemDelegate(own);
-        painted.save(QString("/tmp/ours_%1.png").arg(QTest::currentDataTag()).replace(" ", "_")); byQt.save(QString("/tmp/qt_%1.png").arg(QTest::currentDataTag()).replace(" ", "_"));
         QCOMPARE(painted, byQt);
     }
 
