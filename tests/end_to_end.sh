@@ -365,6 +365,46 @@ check_escape_closes_plan() {
   kill -0 "$pid" 2>/dev/null || { seen="Escape ended the program"; return 1; }
 }
 
+# A5 landscape chosen in the print dialog's properties with real keys moves
+# the range's "bis" from A4's 4 to the plan's 10 pages on A5 landscape: with
+# "Seiten von" chosen, all 10 print into the file.
+check_print_range_follows_paper() {
+  start_program || return 1
+  open_plan || return 1
+  local pdf=$shots/A5-quer.pdf
+  timeout 10 xdotool windowactivate --sync "$plan_window" >/dev/null 2>&1
+  xdotool key ctrl+p
+  wait_until 10 window_shown '^Drucken$' || { seen="Ctrl+P opened no print dialog"; return 1; }
+  sleep 0.3
+  # From the printer list to "Eigenschaften".
+  xdotool key Tab space
+  wait_until 10 window_shown '^Druckereigenschaften$' || { seen="no properties dialog"; return 1; }
+  sleep 0.3
+  # The page size A5, then past the unit list to the orientation: landscape.
+  xdotool key Tab
+  xdotool type --delay 100 A5
+  xdotool key Tab Tab Down Return
+  wait_until 10 eval '! window_shown "^Druckereigenschaften\$"' || { seen="the properties stayed open"; return 1; }
+  sleep 0.3
+  # Back on "Eigenschaften": the file; past "..." to "Einstellungen >>", which
+  # shows the range; round the buttons and the printer to "Alles drucken",
+  # Down to "Seiten von", and print.
+  xdotool key Tab ctrl+a
+  xdotool type --delay 20 "$pdf"
+  xdotool key Tab Tab space
+  sleep 0.3
+  xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Down
+  grab print-range
+  xdotool key Return
+  wait_until 20 eval '[ -s "$pdf" ] && ! window_shown "^Drucken\$"' \
+    || { seen="nothing printed into the file (see print-range.png)"; return 1; }
+  local pages last
+  pages=$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+  last=$(pdftotext -layout "$pdf" - 2>/dev/null | grep -o 'Seite [0-9]* von [0-9]*' | tail -n1)
+  [ "$pages" = 10 ] && [ "$last" = "Seite 10 von 10" ] \
+    || { seen="$pages pages printed, the last says \"$last\" (see print-range.png)"; return 1; }
+}
+
 # The icon is compiled into the program (no image plugin reads it): the
 # window manager must still get it.
 check_window_icon() {
@@ -768,6 +808,7 @@ checks=(
   "-reverse -style windows change nothing:check_arguments_ignored"
   "Qt's German translation loaded under LANG=C:check_qt_german_translation_loaded"
   "Escape closes the plan window:check_escape_closes_plan"
+  "the print range follows A5 landscape chosen with keys in the properties:check_print_range_follows_paper"
   "the main window carries the program's icon:check_window_icon"
 )
 # Prints the process ids of Orca instances of this user that no end-to-end
