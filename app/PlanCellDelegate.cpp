@@ -53,6 +53,7 @@ RightAlignedCells* PlanCellDelegate::FiguresFor(const QStyleOptionViewItem& cell
         // it, whatever device a paint goes to.
         figures = std::make_unique<RightAlignedCells>(cell.font, *view->viewport(), lineHeight,
                                                       RightAlignedCells::LineAtCellTop);
+        figures->LearnSteps(QStringLiteral("0123456789.-"));
         figuresFont = cell.font;
     }
     return figures.get();
@@ -75,9 +76,12 @@ void PlanCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    // Background and selection as Qt paints them, then the text.
+    // Background and selection as Qt paints them, then the text. A cell
+    // without either, most of them, has nothing to paint but its text.
     const QString text = std::exchange(cell.text, QString());
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+    constexpr auto marked = QStyle::State_Selected | QStyle::State_MouseOver;
+    if ((cell.state & marked) || cell.backgroundBrush.style() != Qt::NoBrush)
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
     painter->save();
     painter->setPen(TextColour(cell));
     // Centred in whole pixels, as Qt's style places the line.

@@ -120,6 +120,16 @@ void RightAlignedCells::Learn(const QString& text)
     lastAdvances[text.back().unicode()] = ToFixed(line.horizontalAdvance() - positions.back().x());
 }
 
+void RightAlignedCells::LearnSteps(const QString& characters)
+{
+    QString pairs;
+    for (QChar from : characters) {
+        for (QChar to : characters)
+            pairs.append(from).append(to);
+    }
+    Learn(pairs);
+}
+
 // The width of a text, learnt from Qt's layout if it is new.
 std::optional<RightAlignedCells::Fixed> RightAlignedCells::LearntWidth(const QString& text)
 {

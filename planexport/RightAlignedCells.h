@@ -40,6 +40,10 @@ public:
     // text to drawText.
     std::optional<double> TextWidth(const QString& text);
 
+    // Learns every step between these characters from one layout, instead
+    // of from the first few dozen texts painted.
+    void LearnSteps(const QString& characters);
+
     // Paints texts[i] into cells[i] moved down by `top`, right-aligned, and
     // placed up and down as the cells were made to.
     void Paint(QPainter& painter, const std::vector<QRectF>& cells, double top,

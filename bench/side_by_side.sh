@@ -1,18 +1,24 @@
 #!/bin/bash
-# "Als PDF speichern …" of the longest plan, by this checkout's benchmark and
-# by an earlier commit's, in turns, so that both meet the same load on a
-# shared machine. The earlier commit is built as it was, benchmark included,
-# under build/side-by-side/<commit> (once; with ccache mostly from the cache).
-# This checkout's benchmark is expected in build/bench.
+# One benchmark of this checkout and of an earlier commit, run in turns, so
+# that both meet the same load on a shared machine. The earlier commit is
+# built as it was, benchmark included, under build/side-by-side/<commit>
+# (once; with ccache mostly from the cache). This checkout's benchmark is
+# expected in build/bench.
 #
-#   bench/pdf_side_by_side.sh <earlier commit> [pairs, default 5]
+#   bench/side_by_side.sh <earlier commit> <benchmark> [pairs, default 5] [repetitions, default 1]
 #
-# Prints each run, the medians of wall-clock and CPU time, and their ratios.
+# e.g. BM_ExportPdf_LongestPlan once per run, or
+# BM_PlanToFirstPaint_LongestPlan with 15 repetitions, whose median is the
+# run's figure. Prints each run, the medians of wall-clock and CPU time in
+# milliseconds, and their ratios.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-earlier=$(git -C "$root" rev-parse --short "${1:?usage: $0 <earlier commit> [pairs]}")
-pairs=${2:-5}
+usage="usage: $0 <earlier commit> <benchmark> [pairs] [repetitions]"
+earlier=$(git -C "$root" rev-parse --short "${1:?$usage}")
+benchmark=${2:?$usage}
+pairs=${3:-5}
+repetitions=${4:-1}
 now_bench="$root/build/bench/tilgomat_bench"
 source="$root/build/side-by-side/$earlier"
 earlier_bench="$source/build/bench/tilgomat_bench"
@@ -26,11 +32,14 @@ if [ ! -x "$earlier_bench" ]; then
     cmake --build "$source/build" --target tilgomat_bench
 fi
 
-# One save per run: "real_ms cpu_ms" from the benchmark's CSV line.
-save_once() {
-    QT_QPA_PLATFORM=offscreen "$1" '--benchmark_filter=^BM_ExportPdf_LongestPlan/' \
+# One run: "real_ms cpu_ms", from the benchmark's CSV line, or from its
+# median line when it repeats.
+run_once() {
+    QT_QPA_PLATFORM=offscreen "$1" "--benchmark_filter=^$benchmark(/|\$)" \
+        --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only="$((repetitions > 1))" \
         --benchmark_format=csv 2> /dev/null |
-        awk -F, '$1 ~ /BM_ExportPdf_LongestPlan/ { printf "%.0f %.0f\n", $3, $4 }'
+        awk -F, -v name="$benchmark" -v repeated="$((repetitions > 1))" '
+            index($1, name) && (!repeated || $1 ~ /_median"?$/) { printf "%.2f %.2f\n", $3, $4; exit }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -42,10 +51,10 @@ for ((pair = 1; pair <= pairs; ++pair)); do
     if ((pair % 2)); then order="earlier now"; else order="now earlier"; fi
     for who in $order; do
         if [ "$who" = earlier ]; then
-            result=$(save_once "$earlier_bench")
+            result=$(run_once "$earlier_bench")
             earlier_runs+=("$result")
         else
-            result=$(save_once "$now_bench")
+            result=$(run_once "$now_bench")
             now_runs+=("$result")
         fi
         echo "pair $pair, $who: $result (ms wall, ms CPU)"
