@@ -1,8 +1,10 @@
 // A save that fails names the file and the cause, and leaves the folder
-// as it was, in every format.
+// as it was, in every format; a file in a read-only folder is replaced.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -54,6 +56,53 @@ struct FullTmpfs {
     }
 };
 #endif
+
+// Root passes every check of a file's permissions, so a read-only folder
+// would take anything. While this lives, a test run by root acts as the
+// user "nobody", owner of the given files, as a user's own process would;
+// root stays the saved user, to come back at the end.
+class ActingAsUser {
+public:
+    explicit ActingAsUser(const QStringList& ownFiles)
+    {
+#ifdef Q_OS_UNIX
+        if (geteuid() != 0)
+            return;
+        constexpr uid_t nobody = 65534;
+        for (const QString& file : ownFiles) {
+            if (chown(QFile::encodeName(file).constData(), nobody, nobody) != 0)
+                return;
+        }
+        acting = setresgid(nobody, nobody, 0) == 0 && setresuid(nobody, nobody, 0) == 0;
+#else
+        Q_UNUSED(ownFiles);
+#endif
+    }
+    ~ActingAsUser()
+    {
+#ifdef Q_OS_UNIX
+        if (geteuid() != 0 || getgid() != 0) {
+            [[maybe_unused]] const int asRoot = setresuid(0, 0, 0);
+            [[maybe_unused]] const int inRootsGroup = setresgid(0, 0, 0);
+        }
+#endif
+    }
+    ActingAsUser(const ActingAsUser&) = delete;
+    ActingAsUser& operator=(const ActingAsUser&) = delete;
+
+    // Whether the permissions hold for this process now.
+    bool Checked() const
+    {
+#ifdef Q_OS_UNIX
+        return geteuid() != 0 && acting;
+#else
+        return true;
+#endif
+    }
+
+private:
+    bool acting = true;
+};
 
 PlanFormat FormatNamed(const QString& suffix)
 {
@@ -121,10 +170,6 @@ private slots:
             QVERIFY(WriteFile(fileName, existing));
             break;
         case Failure::ReadOnlyFolder:
-#ifdef Q_OS_UNIX
-            if (geteuid() == 0)
-                QSKIP("root writes into read-only folders");
-#endif
             QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
             break;
         case Failure::FullDisk:
@@ -157,6 +202,12 @@ private slots:
 
         ExportResult result;
         {
+            std::optional<ActingAsUser> user;
+            if (failure == Failure::ReadOnlyFolder) {
+                user.emplace(QStringList{folder.path()});
+                if (!user->Checked())
+                    QSKIP("cannot act as a user without root's power over permissions");
+            }
 #ifdef Q_OS_UNIX
             std::unique_ptr<FileSizeLimit> limit;
             if (failure == Failure::FileTooLarge)
@@ -185,6 +236,44 @@ private slots:
             QCOMPARE(Contents(fileName), existing);
             QVERIFY(text.endsWith("\nDie vorhandene Datei ist unverändert."));
         }
+    }
+
+    // A file the user may write, in a folder where they may create nothing:
+    // no temporary file can take its place, so it is written over, and
+    // nothing is left beside it.
+    void replacesAFileInAReadOnlyFolder_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("csv") << "csv" << QByteArray("Nr.");
+        QTest::newRow("pdf") << "pdf" << QByteArray("%PDF");
+        QTest::newRow("xlsx") << "xlsx" << QByteArray("PK");
+    }
+
+    void replacesAFileInAReadOnlyFolder()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, start);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Tilgungsplan." + format);
+        QVERIFY(WriteFile(fileName, "die alte Datei\n"));
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const QStringList filesBefore = FilesIn(folder.path());
+        const ExportedPlan plan;
+
+        ExportResult result;
+        {
+            const ActingAsUser user({folder.path(), fileName});
+            if (!user.Checked())
+                QSKIP("cannot act as a user without root's power over permissions");
+            QVERIFY(!QFileInfo(folder.path()).isWritable());
+            result = plan.exporter->Save(FormatNamed(format), fileName);
+        }
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(result.end, ExportEnd::Done);
+        QVERIFY(Contents(fileName).startsWith(start));
+        QCOMPARE(FilesIn(folder.path()), filesBefore);
     }
 };
 
