@@ -233,10 +233,12 @@ private slots:
         QTest::addColumn<int>("currentRow");     // -1: none chosen
         QTest::addColumn<bool>("focused");
         QTest::addColumn<int>("narrowColumn");   // -1: all as wide as they open
-        QTest::newRow("as it opens") << -1 << true << -1;
-        QTest::newRow("a row chosen, list focused") << 3 << true << -1;
-        QTest::newRow("a row chosen, focus elsewhere") << 3 << false << -1;
-        QTest::newRow("a column too narrow") << 0 << true << 1;
+        QTest::addColumn<bool>("inactive");      // another window in front
+        QTest::newRow("as it opens") << -1 << true << -1 << false;
+        QTest::newRow("a row chosen, list focused") << 3 << true << -1 << false;
+        QTest::newRow("a row chosen, focus elsewhere") << 3 << false << -1 << false;
+        QTest::newRow("a row chosen, window inactive") << 3 << true << -1 << true;
+        QTest::newRow("a column too narrow") << 0 << true << 1 << false;
     }
 
     void paintsCellsAsQtDoes()
@@ -244,6 +246,7 @@ private slots:
         QFETCH(int, currentRow);
         QFETCH(bool, focused);
         QFETCH(int, narrowColumn);
+        QFETCH(bool, inactive);
         QWidget* plan = fixture.OpenPlan();
         QVERIFY(QTest::qWaitForWindowActive(plan));
         QTableView* list = List(plan);
@@ -256,6 +259,13 @@ private slots:
         else
             list->clearFocus();
         QCOMPARE(list->hasFocus(), focused);
+        QWidget inFront;
+        if (inactive) {
+            inFront.show();
+            inFront.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&inFront));
+            QVERIFY(!plan->isActiveWindow());
+        }
 
         const QImage painted = list->viewport()->grab().toImage();
         QAbstractItemDelegate* own = list->itemDelegate();
