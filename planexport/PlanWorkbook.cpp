@@ -2,14 +2,13 @@
 
 #include "loan/NumberText.h"
 #include "app/PlanCell.h"
+#include "planexport/XlsxWriterLibrary.h"
 #include "planexport/YearOverview.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryDir>
-
-#include <xlsxwriter.h>
 
 #include <clocale>
 #include <cstdint>
@@ -47,13 +46,16 @@ lxw_datetime FirstDayOf(CalendarMonth month)
 
 class WorkbookWriter {
 public:
-    WorkbookWriter(const QString& fileName, const QString& temporaryFolder)
-        : fileName(QFile::encodeName(fileName)), temporaryFolder(QFile::encodeName(temporaryFolder))
+    WorkbookWriter(const XlsxWriterLibrary& xlsx, const QString& fileName,
+                   const QString& temporaryFolder)
+        : xlsx(xlsx),
+          fileName(QFile::encodeName(fileName)),
+          temporaryFolder(QFile::encodeName(temporaryFolder))
     {
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
         options.tmpdir = this->temporaryFolder.data();
-        workbook = workbook_new_opt(this->fileName.constData(), &options);
+        workbook = xlsx.workbook_new_opt(this->fileName.constData(), &options);
         if (!workbook)
             return;
         bold = AddFormat(nullptr, true, false, false);
@@ -71,7 +73,7 @@ public:
     {
         // Closing also frees the workbook, whatever went wrong before.
         if (workbook)
-            workbook_close(workbook);
+            xlsx.workbook_close(workbook);
     }
 
     WorkbookWriter(const WorkbookWriter&) = delete;
@@ -83,10 +85,10 @@ public:
             return false;
         lxw_doc_properties properties{};
         properties.title = const_cast<char*>("Tilgungsplan");
-        Check(workbook_set_properties(workbook, &properties));
+        Check(xlsx.workbook_set_properties(workbook, &properties));
         WriteMonths(plan, summary, date);
         WriteYears(plan, summary);
-        const lxw_error closed = workbook_close(workbook);
+        const lxw_error closed = xlsx.workbook_close(workbook);
         workbook = nullptr;
         return ok && closed == LXW_NO_ERROR;
     }
@@ -94,15 +96,15 @@ public:
 private:
     lxw_format* AddFormat(const char* numberFormat, bool isBold, bool ruleBelow, bool ruleAbove)
     {
-        lxw_format* format = workbook_add_format(workbook);
+        lxw_format* format = xlsx.workbook_add_format(workbook);
         if (numberFormat)
-            format_set_num_format(format, numberFormat);
+            xlsx.format_set_num_format(format, numberFormat);
         if (isBold)
-            format_set_bold(format);
+            xlsx.format_set_bold(format);
         if (ruleBelow)
-            format_set_bottom(format, LXW_BORDER_THIN);
+            xlsx.format_set_bottom(format, LXW_BORDER_THIN);
         if (ruleAbove)
-            format_set_top(format, LXW_BORDER_THIN);
+            xlsx.format_set_top(format, LXW_BORDER_THIN);
         return format;
     }
 
@@ -115,13 +117,13 @@ private:
     void Text(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const QString& text,
               lxw_format* format = nullptr)
     {
-        Check(worksheet_write_string(sheet, row, column, text.toUtf8().constData(), format));
+        Check(xlsx.worksheet_write_string(sheet, row, column, text.toUtf8().constData(), format));
     }
 
     void Number(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, double value,
                 lxw_format* format)
     {
-        Check(worksheet_write_number(sheet, row, column, value, format));
+        Check(xlsx.worksheet_write_number(sheet, row, column, value, format));
     }
 
     // The amount the list shows, to the cent: not the float behind it.
@@ -150,10 +152,10 @@ private:
     void SetUpPrinting(lxw_worksheet* sheet, lxw_row_t titles)
     {
         constexpr std::uint8_t a4 = 9;
-        worksheet_set_paper(sheet, a4);
-        Check(worksheet_repeat_rows(sheet, titles, titles));
-        worksheet_fit_to_pages(sheet, 1, 0);
-        Check(worksheet_set_footer(sheet, "&CSeite &P von &N"));
+        xlsx.worksheet_set_paper(sheet, a4);
+        Check(xlsx.worksheet_repeat_rows(sheet, titles, titles));
+        xlsx.worksheet_fit_to_pages(sheet, 1, 0);
+        Check(xlsx.worksheet_set_footer(sheet, "&CSeite &P von &N"));
     }
 
     void WriteInputs(lxw_worksheet* sheet, const PlanSummary& summary, QDate date)
@@ -171,27 +173,27 @@ private:
                AddFormat(inputs.fixedYears == 1 ? "0 \"Jahr\"" : "0 \"Jahre\"", false, false, false));
         Text(sheet, 5, 0, QStringLiteral("Erste Rate:"));
         lxw_datetime firstRate = FirstDayOf(summary.firstRate);
-        Check(worksheet_write_datetime(sheet, 5, 2, &firstRate, dueMonth));
+        Check(xlsx.worksheet_write_datetime(sheet, 5, 2, &firstRate, dueMonth));
         Text(sheet, 6, 0, QStringLiteral("Stand:"));
         lxw_datetime day{date.year(), date.month(), date.day(), 0, 0, 0};
-        Check(worksheet_write_datetime(sheet, 6, 2, &day,
+        Check(xlsx.worksheet_write_datetime(sheet, 6, 2, &day,
                                        AddFormat("dd.mm.yyyy", false, false, false)));
     }
 
     void WriteMonths(const QAbstractItemModel& plan, const PlanSummary& summary, QDate date)
     {
-        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Tilgungsplan");
+        lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook, "Tilgungsplan");
         const int columns = plan.columnCount();
         const lxw_col_t lastColumn = SheetColumn(columns - 1);
-        Check(worksheet_set_column(sheet, 0, 0, 8, nullptr));
-        Check(worksheet_set_column(sheet, dueMonthColumn, dueMonthColumn, 10, nullptr));
+        Check(xlsx.worksheet_set_column(sheet, 0, 0, 8, nullptr));
+        Check(xlsx.worksheet_set_column(sheet, dueMonthColumn, dueMonthColumn, 10, nullptr));
         if (lastColumn > dueMonthColumn)
-            Check(worksheet_set_column(sheet, dueMonthColumn + 1, lastColumn, 16, nullptr));
+            Check(xlsx.worksheet_set_column(sheet, dueMonthColumn + 1, lastColumn, 16, nullptr));
         WriteInputs(sheet, summary, date);
         for (int column = 0; column < columns; ++column)
             Text(sheet, titleRow, SheetColumn(column), ColumnTitle(plan, column), bold);
         Text(sheet, titleRow, dueMonthColumn, QStringLiteral("Fällig"), bold);
-        worksheet_freeze_panes(sheet, firstMonthRow, 0);
+        xlsx.worksheet_freeze_panes(sheet, firstMonthRow, 0);
         SetUpPrinting(sheet, titleRow);
         for (int row = 0; row < plan.rowCount() && ok; ++row) {
             const bool ruled = row + 1 == summary.FixedInterestEndMonth();
@@ -205,7 +207,7 @@ private:
                     Number(sheet, sheetRow, SheetColumn(column), cell.value, ruled ? monthRuled : nullptr);
             }
             lxw_datetime due = FirstDayOf(summary.DueMonth(row + 1));
-            Check(worksheet_write_datetime(sheet, sheetRow, dueMonthColumn, &due,
+            Check(xlsx.worksheet_write_datetime(sheet, sheetRow, dueMonthColumn, &due,
                                            ruled ? dueMonthRuled : dueMonth));
         }
     }
@@ -234,14 +236,14 @@ private:
 
     void WriteYears(const QAbstractItemModel& plan, const PlanSummary& summary)
     {
-        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Jahresübersicht");
+        lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook, "Jahresübersicht");
         for (std::size_t column = 0; column < overviewColumns.size(); ++column) {
             const auto sheetColumn = static_cast<lxw_col_t>(column);
-            Check(worksheet_set_column(sheet, sheetColumn, sheetColumn, overviewColumns[column].sheetWidth,
+            Check(xlsx.worksheet_set_column(sheet, sheetColumn, sheetColumn, overviewColumns[column].sheetWidth,
                                        nullptr));
             Text(sheet, 0, sheetColumn, QString::fromUtf8(overviewColumns[column].title), bold);
         }
-        worksheet_freeze_panes(sheet, 1, 0);
+        xlsx.worksheet_freeze_panes(sheet, 1, 0);
         SetUpPrinting(sheet, 0);
         const PlanSums sums = ListedYearlySums(plan, summary);
         lxw_row_t row = 1;
@@ -259,6 +261,7 @@ private:
             writeRow(TotalCells(sums.totals), totalTitle, totalEuros);
     }
 
+    const XlsxWriterLibrary& xlsx;
     const QByteArray fileName;
     QByteArray temporaryFolder;
     lxw_workbook* workbook = nullptr;
@@ -347,15 +350,16 @@ bool CopyInto(QIODevice& target, const QString& fileName)
 SaveEnd WritePlanWorkbook(QIODevice& file, const QAbstractItemModel& plan,
                           const PlanSummary& summary, QDate date)
 {
+    const XlsxWriterLibrary* xlsx = LoadXlsxWriter();
     const QTemporaryDir folder;
-    if (!folder.isValid())
+    if (!xlsx || !folder.isValid())
         return SaveEnd::Failed;
     const QString workbookName = folder.filePath(QStringLiteral("Tilgungsplan.xlsx"));
     {
         const PointForNumbers pointForNumbers;
         if (!pointForNumbers.Active())
             return SaveEnd::Failed;
-        WorkbookWriter writer(workbookName, folder.path());
+        WorkbookWriter writer(*xlsx, workbookName, folder.path());
         if (!writer.Write(plan, summary, date))
             return SaveEnd::Failed;
     }

@@ -22,14 +22,14 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # No homepage given, no Homepage field.
 [ "$(field Homepage)" = "$homepage" ] || fail "Homepage: '$(field Homepage)', not '$homepage'"
 # The libraries come from the binary (shlibdeps) and carry versions; the
-# font and translation packages are added by hand.
+# font and translation packages, and the workbook's library, which the
+# program loads only when it writes a workbook, are added by hand.
 depends=$(field Depends)
 for wanted in 'fonts-liberation(,|$)' 'qt6-translations-l10n(,|$)' \
               'libc6 \(>= ' 'libqt6core6[a-z0-9]* \(>= ' 'libqt6gui6[a-z0-9]* \(>= ' \
               'libqt6widgets6[a-z0-9]* \(>= ' 'libstdc\+\+6 \(>= '; do
   grep -Eq "(^|, )$wanted" <<<"$depends" || fail "Depends lacks $wanted: $depends"
 done
-# The workbook's library, which shlibdeps finds in the binary too.
 grep -Eq '(^|, )libxlsxwriter4 \(>= ' <<<"$depends" || fail "Depends lacks libxlsxwriter4: $depends"
 
 control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | LC_ALL=C sort | tr '\n' ' ')

@@ -43,6 +43,29 @@ private slots:
 
     void cleanup() { fixture.Stop(); }
 
+    // The workbook's library, and libcrypto behind it, is not loaded to
+    // show the window, only to write a workbook. No other test here writes
+    // one.
+    void loadsTheWorkbookLibraryOnlyToWriteAWorkbook()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("reads the process's mappings from /proc");
+#endif
+        const auto loaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libxlsxwriter");
+        };
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
+        QVERIFY(!loaded());
+
+        const auto* exporter = fixture.OpenPlan()->findChild<tilgomat::PlanExporter*>();
+        QVERIFY(exporter);
+        const QTemporaryDir folder;
+        QCOMPARE(exporter->Save(tilgomat::PlanFormat::Workbook, folder.filePath("Plan.xlsx")).end,
+                 tilgomat::ExportEnd::Done);
+        QVERIFY(loaded());
+    }
+
     void windowOpensFixedAndCentred()
     {
         const QWidget& window = *fixture.window;
