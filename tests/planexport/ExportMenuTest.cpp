@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <functional>
+
 #include "ExportFixture.h"
 #include "PdfText.h"
 #include "planexport/PlanExportMenu.h"
@@ -77,6 +79,15 @@ struct PlanListFixture {
 // Answers the save dialog with the file name, and its question whether to
 // replace an existing file with yes; a message box of the program's own is
 // captured and closed. Without a file name, the dialog is cancelled.
+// Calls `look` every 10 ms, also inside the loops of the dialogs and menus
+// that a key or a click opens, until `look` stops the watch.
+void StartWatch(QTimer& watch, std::function<void()> look)
+{
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, std::move(look));
+    watch.start();
+}
+
 class FileDialogAnswer : public QObject {
 public:
     explicit FileDialogAnswer(QString fileName) : fileName(std::move(fileName))
@@ -242,8 +253,7 @@ private slots:
                          [&heard](CalendarMonth chosen) { heard << chosen; });
         QString title, shownBefore, focusClass;
         QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
+        StartWatch(watch, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
@@ -261,7 +271,6 @@ private slots:
             QTest::keyClicks(field, typed);
             QTest::keyClick(field, confirmed ? Qt::Key_Return : Qt::Key_Escape);
         });
-        watch.start();
 
         plan.Action("Erste &Rate im …")->trigger();
 
@@ -280,8 +289,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
         int minPage = -1, maxPage = -1, toPage = -1;
         QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
+        StartWatch(watch, [&] {
             auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
@@ -291,7 +299,6 @@ private slots:
             toPage = dialog->toPage();
             dialog->reject();
         });
-        watch.start();
 
         QTest::keySequence(plan.window.get(), QKeySequence::Print);
 
@@ -349,8 +356,7 @@ private slots:
             QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
         };
         QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
+        StartWatch(watch, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible())
                 return;
@@ -408,7 +414,6 @@ private slots:
                           ->button(QDialogButtonBox::Ok));
             }
         });
-        watch.start();
 
         QTest::keySequence(plan.window.get(), QKeySequence::Print);
 
@@ -518,8 +523,7 @@ private slots:
         bool cancelButtonShown = false;
         QStringList unexpected;
         QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
+        StartWatch(watch, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             auto* progress = qobject_cast<QProgressDialog*>(modal);
             if (modal && !progress && !answer.Handles(modal)) {
@@ -540,7 +544,6 @@ private slots:
             else
                 progress->cancel();
         });
-        watch.start();
 
         plan.Action("Als &PDF speichern …")->trigger();
 
@@ -664,8 +667,7 @@ private slots:
         QList<bool> enabled;
         QRect menuPlace;
         QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
+        StartWatch(watch, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu)
                 return;
@@ -691,7 +693,6 @@ private slots:
             if (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();
         });
-        watch.start();
         giveUp.start(10000);
 
         const QPoint inRow = plan.list->visualRect(plan.model->index(7, 1)).center();
