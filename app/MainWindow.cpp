@@ -172,6 +172,22 @@ void NameWithCaption(QLabel& caption, QWidget& field, const QString& spoken)
     field.setAccessibleName(spoken);
 }
 
+// As with names, only a changed description is set: each is an event.
+void Describe(QWidget& control, const std::string& spoken)
+{
+    const QString description = QString::fromUtf8(spoken);
+    if (control.accessibleDescription() != description)
+        control.setAccessibleDescription(description);
+}
+
+// A result is read as its field shows it and then as a German hears an
+// amount: the field's "26255.51" loses its decimal point in a German voice.
+void ShowResult(QLineEdit& field, const std::string& shown)
+{
+    field.setText(QString::fromUtf8(shown));
+    Describe(field, SpokenFigure(shown) + " €");
+}
+
 // Frames come after some of the controls they surround; they must lie
 // beneath all of them so that no style's panel paints over a field or the
 // chart. Among themselves they keep their order of creation.
@@ -336,14 +352,12 @@ ResultTexts MainWindow::RefreshResults(const LoanParameters& parameters)
     ResultTexts texts = MakeResultTexts(parameters, summary);
     monthlyPayment->setText(QString::fromUtf8(texts.monthlyPayment));
     // The yearly payment is read together with its monthly share.
-    const QString monthly = QString::fromUtf8(SpokenMonthlyPayment(parameters));
-    if (yearlyPayment->accessibleDescription() != monthly)
-        yearlyPayment->setAccessibleDescription(monthly);
+    Describe(*yearlyPayment, SpokenMonthlyPayment(parameters));
     if (!texts.balance)
         return texts;
-    remainingDebt->setText(QString::fromUtf8(texts.balance->remainingDebt));
-    interestToDate->setText(QString::fromUtf8(texts.balance->interestToDate));
-    paidToDate->setText(QString::fromUtf8(texts.balance->paidToDate));
+    ShowResult(*remainingDebt, texts.balance->remainingDebt);
+    ShowResult(*interestToDate, texts.balance->interestToDate);
+    ShowResult(*paidToDate, texts.balance->paidToDate);
     DrawChart();
     return texts;
 }

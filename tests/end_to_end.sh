@@ -633,7 +633,8 @@ check_reader_balance_meaning() {
   start_program_for_reader || return 1
   xdotool key Tab Tab Tab Tab Tab Tab
   hear "Bilanz nach 10 Jahren, Restschuld in Euro nur lesbar Text." || return 1
-  hear "26255.51 ausgewählt."
+  hear "26255.51 ausgewählt." || return 1
+  hear "26.255,51 €"
 }
 
 check_reader_typed_digit() {
@@ -832,7 +833,7 @@ fi
   "Orca: Right on the interest slider says 4,51 Prozent and German amounts, never 4.51:check_reader_interest_step"
   "Orca: the yearly-payment field reads 500 € im Monat, no brackets:check_reader_monthly_rate"
   "Orca: erf. Rate speaks the new payment:check_reader_required_payment"
-  "Orca: the Restschuld field reads Bilanz nach 10 Jahren:check_reader_balance_meaning"
+  "Orca: the Restschuld field reads Bilanz nach 10 Jahren and 26.255,51 €:check_reader_balance_meaning"
   "Orca: a typed digit speaks the new Restschuld:check_reader_typed_digit"
   "Orca: the context menu speaks its first enabled entry on every opening:check_reader_menu_every_opening"
   "Orca: a comma typed into the credit field is refused with Ziffern:check_reader_comma_refused"

@@ -291,6 +291,32 @@ private slots:
         QCOMPARE(fixture.Text("monthlyPayment"), QStringLiteral("(=502 €/Monat)"));
     }
 
+    void resultsDescribedAsGermanAmounts_data()
+    {
+        QTest::addColumn<int>("interest");
+        QTest::addColumn<QString>("remainingDebtShown");
+        QTest::addColumn<QStringList>("descriptions");
+        QTest::newRow("at start") << 450 << "26255.51"
+                                  << QStringList{"26.255,51 €", "60.000,00 €", "21.255,50 €"};
+        QTest::newRow("one step on") << 451 << "26316.86"
+                                     << QStringList{"26.316,86 €", "60.000,00 €", "21.316,85 €"};
+    }
+
+    // The result fields are read as they stand and then as German amounts;
+    // on screen they keep the window's form.
+    void resultsDescribedAsGermanAmounts()
+    {
+        QFETCH(int, interest);
+        QFETCH(QString, remainingDebtShown);
+        QFETCH(QStringList, descriptions);
+        fixture.Control<QSlider>("interest")->setValue(interest);
+        QStringList described;
+        for (const char* result : {"remainingDebt", "paidToDate", "interestToDate"})
+            described << Accessible(result)->text(QAccessible::Description);
+        QCOMPARE(described, descriptions);
+        QCOMPARE(fixture.Text("remainingDebt"), remainingDebtShown);
+    }
+
     void slidersValuedInTheirUnits_data()
     {
         QTest::addColumn<QString>("slider");
