@@ -659,7 +659,7 @@ check_reader_menu_every_opening() {
     # The first entry is greyed out while no row is chosen; the menu opens
     # on the second and says it without a key.
     hear "Ganzen Plan kopieren." || { seen="$opening opening: $seen"; return 1; }
-    hear "Tastenkürzel Strg+Umschalt+C." || { seen="$opening opening: $seen"; return 1; }
+    hear "Tastenkürzel Steuerung+Umschalt+C." || { seen="$opening opening: $seen"; return 1; }
     mark_speech
     xdotool key Escape
     hear "Tilgungsplan, 179 Monate." || { seen="$opening closing: $seen"; return 1; }

@@ -4,12 +4,22 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 
 namespace tilgomat {
 
 namespace {
+
+// A shortcut as Qt's German translation writes it, with the key Orca calls
+// "Steuerung" named so: a German voice spells "Strg" letter by letter.
+QString SpokenShortcut(const QKeySequence& shortcut)
+{
+    const QString control = QCoreApplication::translate("QShortcut", "Ctrl") + u'+';
+    return shortcut.toString(QKeySequence::NativeText)
+        .replace(control, QStringLiteral("Steuerung+"));
+}
 
 // An entry of a context menu that names its shortcut in its description:
 // Orca 43 does not read the shortcut Qt 6.4 reports for a menu entry.
@@ -56,8 +66,7 @@ public:
         case QAccessible::Description:
             return action->shortcut().isEmpty()
                 ? QString()
-                : QStringLiteral("Tastenkürzel ")
-                    + action->shortcut().toString(QKeySequence::NativeText);
+                : QStringLiteral("Tastenkürzel ") + SpokenShortcut(action->shortcut());
         default:
             return {};
         }

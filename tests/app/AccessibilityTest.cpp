@@ -664,10 +664,10 @@ private slots:
         QCOMPARE(menus.size(), 2);
         QCOMPARE(menus[0], menus[1]);
         const QStringList expected{
-            "Zeile kopieren | Tastenkürzel Strg+C",
-            "Ganzen Plan kopieren | Tastenkürzel Strg+Umschalt+C",
-            "Speichern unter … | Tastenkürzel Strg+S",
-            "Drucken … | Tastenkürzel Strg+P",
+            "Zeile kopieren | Tastenkürzel Steuerung+C",
+            "Ganzen Plan kopieren | Tastenkürzel Steuerung+Umschalt+C",
+            "Speichern unter … | Tastenkürzel Steuerung+S",
+            "Drucken … | Tastenkürzel Steuerung+P",
             "Als PDF speichern … | ",
             "Als Excel-Datei speichern … | ",
             "Erste Rate im … | ",
