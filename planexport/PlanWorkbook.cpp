@@ -177,7 +177,7 @@ private:
         Text(sheet, 6, 0, QStringLiteral("Stand:"));
         lxw_datetime day{date.year(), date.month(), date.day(), 0, 0, 0};
         Check(xlsx.worksheet_write_datetime(sheet, 6, 2, &day,
-                                       AddFormat("dd.mm.yyyy", false, false, false)));
+                                            AddFormat("dd.mm.yyyy", false, false, false)));
     }
 
     void WriteMonths(const QAbstractItemModel& plan, const PlanSummary& summary, QDate date)
@@ -208,7 +208,7 @@ private:
             }
             lxw_datetime due = FirstDayOf(summary.DueMonth(row + 1));
             Check(xlsx.worksheet_write_datetime(sheet, sheetRow, dueMonthColumn, &due,
-                                           ruled ? dueMonthRuled : dueMonth));
+                                                ruled ? dueMonthRuled : dueMonth));
         }
     }
 
@@ -239,8 +239,8 @@ private:
         lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook, "Jahresübersicht");
         for (std::size_t column = 0; column < overviewColumns.size(); ++column) {
             const auto sheetColumn = static_cast<lxw_col_t>(column);
-            Check(xlsx.worksheet_set_column(sheet, sheetColumn, sheetColumn, overviewColumns[column].sheetWidth,
-                                       nullptr));
+            Check(xlsx.worksheet_set_column(sheet, sheetColumn, sheetColumn,
+                                            overviewColumns[column].sheetWidth, nullptr));
             Text(sheet, 0, sheetColumn, QString::fromUtf8(overviewColumns[column].title), bold);
         }
         xlsx.worksheet_freeze_panes(sheet, 1, 0);
