@@ -103,7 +103,11 @@ QWidget* CreateControl(QWidget& window, const ControlEntry& entry,
     case ControlKind::DigitsEditField:
     case ControlKind::ReadOnlyEditField: {
         auto* field = new QLineEdit(&window);
-        ReadWhole(*field);
+        // The fields that only show a result show euros.
+        if (entry.kind == ControlKind::ReadOnlyEditField)
+            ReadAsEuros(*field);
+        else
+            ReadWhole(*field);
         field->setText(text);
         field->setReadOnly(entry.kind == ControlKind::ReadOnlyEditField);
         if (entry.kind == ControlKind::DigitsEditField)
@@ -170,22 +174,6 @@ void NameWithCaption(QLabel& caption, QWidget& field, const QString& spoken)
         return;
     caption.setAccessibleName(spoken);
     field.setAccessibleName(spoken);
-}
-
-// As with names, only a changed description is set: each is an event.
-void Describe(QWidget& control, const std::string& spoken)
-{
-    const QString description = QString::fromUtf8(spoken);
-    if (control.accessibleDescription() != description)
-        control.setAccessibleDescription(description);
-}
-
-// A result is read as its field shows it and then as a German hears an
-// amount: the field's "26255.51" loses its decimal point in a German voice.
-void ShowResult(QLineEdit& field, const std::string& shown)
-{
-    field.setText(QString::fromUtf8(shown));
-    Describe(field, SpokenFigure(shown) + " €");
 }
 
 // Frames come after some of the controls they surround; they must lie
@@ -352,12 +340,14 @@ ResultTexts MainWindow::RefreshResults(const LoanParameters& parameters)
     ResultTexts texts = MakeResultTexts(parameters, summary);
     monthlyPayment->setText(QString::fromUtf8(texts.monthlyPayment));
     // The yearly payment is read together with its monthly share.
-    Describe(*yearlyPayment, SpokenMonthlyPayment(parameters));
+    const QString monthly = QString::fromUtf8(SpokenMonthlyPayment(parameters));
+    if (yearlyPayment->accessibleDescription() != monthly)
+        yearlyPayment->setAccessibleDescription(monthly);
     if (!texts.balance)
         return texts;
-    ShowResult(*remainingDebt, texts.balance->remainingDebt);
-    ShowResult(*interestToDate, texts.balance->interestToDate);
-    ShowResult(*paidToDate, texts.balance->paidToDate);
+    remainingDebt->setText(QString::fromUtf8(texts.balance->remainingDebt));
+    interestToDate->setText(QString::fromUtf8(texts.balance->interestToDate));
+    paidToDate->setText(QString::fromUtf8(texts.balance->paidToDate));
     DrawChart();
     return texts;
 }

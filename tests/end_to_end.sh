@@ -633,8 +633,15 @@ check_reader_balance_meaning() {
   start_program_for_reader || return 1
   xdotool key Tab Tab Tab Tab Tab Tab
   hear "Bilanz nach 10 Jahren, Restschuld in Euro nur lesbar Text." || return 1
-  hear "26255.51 ausgewählt." || return 1
-  hear "26.255,51 €"
+  hear "26.255,51 € ausgewählt." || return 1
+  never_heard '26255' "the window's figure" || return 1
+  # Right reads digit by digit, over the thousands' point, to the comma.
+  mark_speech
+  local step
+  xdotool key Home
+  for step in 1 2 3 4 5; do sleep 0.3; xdotool key Right; done
+  hear "," || return 1
+  never_heard '^\.$' "the thousands' point alone"
 }
 
 check_reader_typed_digit() {
@@ -833,7 +840,7 @@ fi
   "Orca: Right on the interest slider says 4,51 Prozent and German amounts, never 4.51:check_reader_interest_step"
   "Orca: the yearly-payment field reads 500 € im Monat, no brackets:check_reader_monthly_rate"
   "Orca: erf. Rate speaks the new payment:check_reader_required_payment"
-  "Orca: the Restschuld field reads Bilanz nach 10 Jahren and 26.255,51 €:check_reader_balance_meaning"
+  "Orca: the Restschuld field reads Bilanz nach 10 Jahren and 26.255,51 €, never 26255.51:check_reader_balance_meaning"
   "Orca: a typed digit speaks the new Restschuld:check_reader_typed_digit"
   "Orca: the context menu speaks its first enabled entry on every opening:check_reader_menu_every_opening"
   "Orca: a comma typed into the credit field is refused with Ziffern:check_reader_comma_refused"

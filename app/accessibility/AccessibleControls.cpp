@@ -47,8 +47,9 @@ QAccessibleInterface* CreateAccessibleControl(const QString&, QObject* object)
         return nullptr;
     switch (*own) {
     case OwnInterface::WholeLineEdit:
+    case OwnInterface::EuroLineEdit:
         if (auto* field = qobject_cast<QLineEdit*>(object))
-            return CreateAccessibleLineEdit(*field);
+            return CreateAccessibleLineEdit(*field, *own == OwnInterface::EuroLineEdit);
         return nullptr;
     case OwnInterface::Slider:
         if (auto* slider = qobject_cast<QSlider*>(object))
@@ -80,6 +81,11 @@ void InstallAccessibleControls()
 void ReadWhole(QLineEdit& field)
 {
     MarkForOwnInterface(field, OwnInterface::WholeLineEdit);
+}
+
+void ReadAsEuros(QLineEdit& field)
+{
+    MarkForOwnInterface(field, OwnInterface::EuroLineEdit);
 }
 
 void PressOnlyWhenUnblocked(QPushButton& button)

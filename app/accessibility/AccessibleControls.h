@@ -30,6 +30,10 @@ void InstallAccessibleControls();
 
 // The field is read whole, with every character.
 void ReadWhole(QLineEdit& field);
+// The field shows an amount in euros with the window's point ("26255.51");
+// it is read whole as a German amount, "26.255,51 €", since a German voice
+// drops the point.
+void ReadAsEuros(QLineEdit& field);
 // The slider's value is told in its unit.
 void SpeakValueIn(QSlider& slider, SliderUnit unit);
 // The button's press works for assistive technology only while no modal

@@ -1,25 +1,69 @@
 #include "app/accessibility/AccessibleLineEdit.h"
 
 #include "app/accessibility/ModalBlocking.h"
+#include "loan/SpokenTexts.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+#include <vector>
+
 namespace tilgomat {
 
 namespace {
 
+// A figure in euros as a German hears it, "26255.51" as "26.255,51 €", and
+// where each of the figure's characters lies in it: a caret or selection
+// between two digits of the figure lies between the same two digits here.
+struct HeardAmount {
+    QString text;
+    std::vector<int> offsets;  // one for each offset in the figure, its end included
+
+    explicit HeardAmount(const QString& figure)
+    {
+        if (figure.isEmpty()) {
+            offsets.push_back(0);
+            return;
+        }
+        text = QString::fromUtf8(SpokenFigure(figure.toStdString()) + " €");
+        int heard = 0;
+        for (const QChar character : figure) {
+            const QChar said = character == u'.' ? u',' : character;
+            // Skips the thousands' points, which the figure does not have.
+            while (heard < text.size() && text[heard] != said)
+                ++heard;
+            offsets.push_back(heard);
+            heard = std::min(heard + 1, static_cast<int>(text.size()));
+        }
+        offsets.push_back(static_cast<int>(text.size()));
+    }
+
+    int FigureOffset(int heardOffset) const
+    {
+        const auto at = std::lower_bound(offsets.begin(), offsets.end(), heardOffset);
+        return static_cast<int>((at == offsets.end() ? offsets.end() - 1 : at) - offsets.begin());
+    }
+    int HeardOffset(int figureOffset) const
+    {
+        return offsets[std::clamp(figureOffset, 0, static_cast<int>(offsets.size()) - 1)];
+    }
+};
+
 // A line edit read as a whole. Qt 6.4's own interface reports the text
 // attributes as runs of length zero, and Orca 43 rebuilds the text from
 // those runs without its last character: "65000" is read as "6500",
-// "0.00" as "0.0". Here the whole text is one run without attributes.
+// "0.00" as "0.0". Here the whole text is one run without attributes. A
+// field of euros is read as a German amount, while the caret and selection
+// stay on the digits they are on in the field.
 class AccessibleLineEdit final : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
 public:
-    explicit AccessibleLineEdit(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText)
+    AccessibleLineEdit(QLineEdit* field, bool euros)
+        : QAccessibleWidget(field, QAccessible::EditableText), euros(euros)
     {
     }
 
@@ -35,7 +79,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return ShownText();
+            return ReadText();
         return QAccessibleWidget::text(kind);
     }
 
@@ -69,14 +113,14 @@ public:
     {
         if (startOffset > endOffset)
             return {};
-        return ShownText().mid(startOffset, endOffset - startOffset);
+        return ReadText().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(ShownText().size()); }
-    int cursorPosition() const override { return Field()->cursorPosition(); }
+    int characterCount() const override { return static_cast<int>(ReadText().size()); }
+    int cursorPosition() const override { return ReadOffset(Field()->cursorPosition()); }
     void setCursorPosition(int position) override
     {
         if (!Blocked())
-            Field()->setCursorPosition(position);
+            Field()->setCursorPosition(FieldOffset(position));
     }
     int selectionCount() const override { return Field()->hasSelectedText() ? 1 : 0; }
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override
@@ -84,8 +128,9 @@ public:
         *startOffset = *endOffset = 0;
         if (selectionIndex != 0 || !Field()->hasSelectedText())
             return;
-        *startOffset = Field()->selectionStart();
-        *endOffset = *startOffset + Field()->selectionLength();
+        const int start = Field()->selectionStart();
+        *startOffset = ReadOffset(start);
+        *endOffset = ReadOffset(start + Field()->selectionLength());
     }
     void addSelection(int startOffset, int endOffset) override
     {
@@ -100,10 +145,12 @@ public:
     {
         if (Blocked())
             return;
-        Field()->setSelection(startOffset, endOffset - startOffset);
+        const int start = FieldOffset(startOffset);
+        Field()->setSelection(start, FieldOffset(endOffset) - start);
     }
-    QRect characterRect(int offset) const override
+    QRect characterRect(int readOffset) const override
     {
+        const int offset = FieldOffset(readOffset);
         const QRect area = TextArea();
         const QString shown = Field()->displayText();
         const QFontMetrics metrics = Field()->fontMetrics();
@@ -122,9 +169,9 @@ public:
         const int x = inField.x() - TextArea().left();
         for (int offset = 0; offset < shown.size(); ++offset) {
             if (x < metrics.horizontalAdvance(shown.left(offset + 1)))
-                return offset;
+                return ReadOffset(offset);
         }
-        return static_cast<int>(shown.size());
+        return ReadOffset(static_cast<int>(shown.size()));
     }
     void scrollToSubstring(int startIndex, int) override { setCursorPosition(startIndex); }
 
@@ -144,12 +191,24 @@ public:
     }
 
 private:
+    const bool euros;
+
     QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
     bool Blocked() const { return BlockedByModalWindow(*Field()); }
     // A password is never read out, only its mask.
     QString ShownText() const
     {
         return Field()->echoMode() == QLineEdit::Normal ? Field()->text() : Field()->displayText();
+    }
+    QString ReadText() const { return euros ? HeardAmount(ShownText()).text : ShownText(); }
+    // Between an offset in the field and one in the text read.
+    int ReadOffset(int fieldOffset) const
+    {
+        return euros ? HeardAmount(ShownText()).HeardOffset(fieldOffset) : fieldOffset;
+    }
+    int FieldOffset(int readOffset) const
+    {
+        return euros ? HeardAmount(ShownText()).FigureOffset(readOffset) : readOffset;
     }
 
     // Where the text starts inside the field's frame.
@@ -165,9 +224,9 @@ private:
 
 } // namespace
 
-QAccessibleInterface* CreateAccessibleLineEdit(QLineEdit& field)
+QAccessibleInterface* CreateAccessibleLineEdit(QLineEdit& field, bool euros)
 {
-    return new AccessibleLineEdit(&field);
+    return new AccessibleLineEdit(&field, euros);
 }
 
 } // namespace tilgomat

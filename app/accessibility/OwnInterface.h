@@ -8,6 +8,7 @@ namespace tilgomat {
 
 enum class OwnInterface {
     WholeLineEdit,
+    EuroLineEdit,
     Slider,
     MenuWithShortcuts,
     AnnouncingWindow,

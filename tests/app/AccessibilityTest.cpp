@@ -291,32 +291,6 @@ private slots:
         QCOMPARE(fixture.Text("monthlyPayment"), QStringLiteral("(=502 €/Monat)"));
     }
 
-    void resultsDescribedAsGermanAmounts_data()
-    {
-        QTest::addColumn<int>("interest");
-        QTest::addColumn<QString>("remainingDebtShown");
-        QTest::addColumn<QStringList>("descriptions");
-        QTest::newRow("at start") << 450 << "26255.51"
-                                  << QStringList{"26.255,51 €", "60.000,00 €", "21.255,50 €"};
-        QTest::newRow("one step on") << 451 << "26316.86"
-                                     << QStringList{"26.316,86 €", "60.000,00 €", "21.316,85 €"};
-    }
-
-    // The result fields are read as they stand and then as German amounts;
-    // on screen they keep the window's form.
-    void resultsDescribedAsGermanAmounts()
-    {
-        QFETCH(int, interest);
-        QFETCH(QString, remainingDebtShown);
-        QFETCH(QStringList, descriptions);
-        fixture.Control<QSlider>("interest")->setValue(interest);
-        QStringList described;
-        for (const char* result : {"remainingDebt", "paidToDate", "interestToDate"})
-            described << Accessible(result)->text(QAccessible::Description);
-        QCOMPARE(described, descriptions);
-        QCOMPARE(fixture.Text("remainingDebt"), remainingDebtShown);
-    }
-
     void slidersValuedInTheirUnits_data()
     {
         QTest::addColumn<QString>("slider");
@@ -356,22 +330,26 @@ private slots:
     void fieldsReadWhole_data()
     {
         QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("credit") << "credit" << "65000" << false;
-        QTest::newRow("payment") << "yearlyPayment" << "6000" << false;
-        QTest::newRow("remaining debt") << "remainingDebt" << "26255.51" << true;
-        QTest::newRow("paid") << "paidToDate" << "60000.00" << true;
-        QTest::newRow("interest share") << "interestToDate" << "21255.50" << true;
+        QTest::newRow("credit") << "credit" << "65000" << "65000" << false;
+        QTest::newRow("payment") << "yearlyPayment" << "6000" << "6000" << false;
+        QTest::newRow("remaining debt") << "remainingDebt" << "26255.51" << "26.255,51 €" << true;
+        QTest::newRow("paid") << "paidToDate" << "60000.00" << "60.000,00 €" << true;
+        QTest::newRow("interest share") << "interestToDate" << "21255.50" << "21.255,50 €" << true;
     }
 
     // One attribute run covers the whole text at every offset, so a reader
-    // that rebuilds the text from the runs gets every character.
+    // that rebuilds the text from the runs gets every character. The
+    // results are read as German amounts and shown as the window shows them.
     void fieldsReadWhole()
     {
         QFETCH(QString, field);
+        QFETCH(QString, shown);
         QFETCH(QString, text);
         QFETCH(bool, readOnly);
+        QCOMPARE(fixture.Text(field.toLatin1().constData()), shown);
         QAccessibleInterface* accessible = Accessible(field);
         QCOMPARE(accessible->role(), QAccessible::EditableText);
         QCOMPARE(accessible->state().readOnly, readOnly);
@@ -391,6 +369,35 @@ private slots:
         }
     }
 
+    // The caret and the selection of a result are on the same digits in the
+    // field and in the German amount read, which has the thousands' point
+    // and the unit the field lacks.
+    void resultCaretAndSelectionOnTheSameDigits()
+    {
+        auto* field = fixture.Control<QLineEdit>("remainingDebt");
+        QAccessibleTextInterface* texts = Accessible("remainingDebt")->textInterface();
+        const auto selected = [texts] {
+            int start = -1;
+            int end = -1;
+            texts->selection(0, &start, &end);
+            return QPair<int, int>(start, end);
+        };
+        field->selectAll();
+        QCOMPARE(selected(), qMakePair(0, 11));  // "26.255,51 €"
+        field->setCursorPosition(2);              // "26|255.51"
+        QCOMPARE(texts->cursorPosition(), 3);     // "26.|255,51 €"
+        field->setCursorPosition(6);              // "26255.|51"
+        QCOMPARE(texts->cursorPosition(), 7);     // "26.255,|51 €"
+        field->end(false);
+        QCOMPARE(texts->cursorPosition(), 11);
+        texts->setCursorPosition(2);              // on the thousands' point
+        QCOMPARE(field->cursorPosition(), 2);
+        texts->setSelection(0, 3, 6);             // "255"
+        QCOMPARE(field->selectedText(), QStringLiteral("255"));
+        QCOMPARE(selected(), qMakePair(3, 6));
+        QCOMPARE(texts->characterRect(3), texts->characterRect(2));
+    }
+
     void typedFieldReadWholeWithSelectionAndCursor()
     {
         auto* credit = fixture.Control<QLineEdit>("credit");
@@ -400,7 +407,7 @@ private slots:
         QAccessibleTextInterface* texts = Accessible("credit")->textInterface();
         QCOMPARE(texts->text(0, texts->characterCount()), QStringLiteral("6500"));
         QCOMPARE(texts->cursorPosition(), 4);
-        QCOMPARE(Accessible("remainingDebt")->text(QAccessible::Value), QStringLiteral("0.00"));
+        QCOMPARE(Accessible("remainingDebt")->text(QAccessible::Value), QStringLiteral("0,00 €"));
         texts->setSelection(0, 1, 3);
         QCOMPARE(credit->selectedText(), QStringLiteral("50"));
         int start = -1;
