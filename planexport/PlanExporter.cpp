@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMimeData>
@@ -173,8 +172,22 @@ ExportResult PlanExporter::SaveWith(const QString& fileName,
     }
     QString text = QStringLiteral("Der Tilgungsplan konnte nicht als „%1“ gespeichert werden.\n%2")
                        .arg(QDir::toNativeSeparators(fileName), result.failureReason);
-    if (QFileInfo(fileName).isFile())
+    // Only what the save found true of the file: "unverändert" where it
+    // is byte for byte the old one.
+    switch (result.oldFile) {
+    case OldFile::None:
+        break;
+    case OldFile::Unchanged:
         text += QStringLiteral("\nDie vorhandene Datei ist unverändert.");
+        break;
+    case OldFile::Damaged:
+        text += QStringLiteral("\nDie vorhandene Datei ist beschädigt; sie ließ sich nicht wiederherstellen.");
+        text += result.keptAt.isEmpty()
+            ? QStringLiteral("\nDer neue Tilgungsplan konnte auch anderswo nicht gesichert werden.")
+            : QStringLiteral("\nDer vollständige neue Tilgungsplan wurde in „%1“ gesichert.")
+                  .arg(QDir::toNativeSeparators(result.keptAt));
+        break;
+    }
     return Failed(QStringLiteral("Speichern fehlgeschlagen"), text);
 }
 

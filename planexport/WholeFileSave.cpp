@@ -1,30 +1,33 @@
 #include "planexport/WholeFileSave.h"
 
+#include "planexport/SaveFailure.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include "planexport/InPlaceSave.h"
+#endif
+
 namespace tilgomat {
 
 namespace {
 
-QString diskFullText()
-{
-    return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
-}
-
 // Qt names a full disk for some writes only; the system's errno of the
 // failed write tells it for the others, the workbook's temporary files
 // among them.
-bool DiskFull(const QSaveFile& file)
+bool FoundDiskFull(const QFileDevice& file)
 {
-    return file.error() == QFileDevice::ResourceError || errno == ENOSPC
-#ifdef EDQUOT
-        || errno == EDQUOT
-#endif
-        ;
+    return file.error() == QFileDevice::ResourceError || DiskFull(errno);
+}
+
+QString ContentsFailed()
+{
+    return QStringLiteral("Der Inhalt der Datei konnte nicht erzeugt werden.");
 }
 
 QString Quoted(const QString& path)
@@ -43,13 +46,42 @@ QString FailureReason(const QString& fileName, const QSaveFile& file)
         return QStringLiteral("Den Ordner %1 gibt es nicht.").arg(Quoted(folder.filePath()));
     if (!folder.isDir())
         return QStringLiteral("%1 ist kein Ordner.").arg(Quoted(folder.filePath()));
-    if (DiskFull(file))
-        return diskFullText();
+    if (FoundDiskFull(file))
+        return DiskFullText();
     if (!folder.isWritable())
         return QStringLiteral("Im Ordner %1 dürfen keine Dateien angelegt werden.")
             .arg(Quoted(folder.filePath()));
-    return QStringLiteral("Das System meldet: %1").arg(file.errorString());
+    return SystemSays(file.errorString());
 }
+
+#ifdef Q_OS_UNIX
+// A file the user may write in a folder where they may create nothing.
+bool OnlyInPlace(const QString& fileName)
+{
+    const QFileInfo target(fileName);
+    return target.isFile() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable();
+}
+
+// The whole new contents first, in memory, so a cancel or a failure to
+// make them leaves the file untouched.
+SaveResult MakeThenReplaceInPlace(const QString& fileName,
+                                  const std::function<SaveEnd(QIODevice&)>& write)
+{
+    QBuffer contents;
+    contents.open(QIODevice::WriteOnly);
+    errno = 0;
+    switch (write(contents)) {
+    case SaveEnd::Saved:
+        break;
+    case SaveEnd::Cancelled:
+        return {SaveEnd::Cancelled, {}, OldFile::None, {}};
+    case SaveEnd::Failed:
+        return {SaveEnd::Failed, DiskFull(errno) ? DiskFullText() : ContentsFailed(),
+                OldFile::Unchanged, {}};
+    }
+    return ReplaceInPlace(fileName, contents.data());
+}
+#endif
 
 } // namespace
 
@@ -67,30 +99,36 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes)
 
 SaveResult SaveWholeFile(const QString& fileName, const std::function<SaveEnd(QIODevice&)>& write)
 {
+    // The file of that name, if any, is not touched before commit() puts
+    // the complete new one in its place.
+    const OldFile untouched = QFileInfo(fileName).isFile() ? OldFile::Unchanged : OldFile::None;
     QSaveFile file(fileName);
-    // A file the user may write in a folder they may not: replaced in
-    // place, the one save that is not all or nothing.
-    file.setDirectWriteFallback(true);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return {SaveEnd::Failed, FailureReason(fileName, file)};
+    if (!file.open(QIODevice::WriteOnly)) {
+#ifdef Q_OS_UNIX
+        if (OnlyInPlace(fileName))
+            return MakeThenReplaceInPlace(fileName, write);
+#endif
+        return {SaveEnd::Failed, FailureReason(fileName, file), untouched, {}};
+    }
     // The temporary file goes when `file` does, unless it was committed.
     switch (write(file)) {
     case SaveEnd::Saved:
         break;
     case SaveEnd::Cancelled:
-        return {SaveEnd::Cancelled, {}};
+        return {SaveEnd::Cancelled, {}, OldFile::None, {}};
     case SaveEnd::Failed:
         return {SaveEnd::Failed,
-                file.error() != QFileDevice::NoError || DiskFull(file)
+                file.error() != QFileDevice::NoError || FoundDiskFull(file)
                     ? FailureReason(fileName, file)
-                    : QStringLiteral("Der Inhalt der Datei konnte nicht erzeugt werden.")};
+                    : ContentsFailed(),
+                untouched, {}};
     }
     // commit() would put the file in place even when the last buffered
     // bytes cannot be written, so they are written out and checked first.
     if (!file.flush() || !file.commit())
-        return {SaveEnd::Failed, FailureReason(fileName, file)};
-    return {SaveEnd::Saved, {}};
+        return {SaveEnd::Failed, FailureReason(fileName, file), untouched, {}};
+    return {SaveEnd::Saved, {}, OldFile::None, {}};
 }
 
 } // namespace tilgomat
