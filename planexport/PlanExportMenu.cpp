@@ -25,9 +25,26 @@ namespace tilgomat {
 
 namespace {
 
-// In the documents folder, or the home folder where there is none.
+// The folder of the file last chosen to save or print into, in any format
+// and any plan window of this run. The program keeps no settings, so the
+// next run starts in the documents folder again.
+QString& LastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+void RememberFolderOf(const QString& fileName)
+{
+    LastFolder() = QFileInfo(fileName).absolutePath();
+}
+
+// In the folder last used, else the documents folder, or the home folder
+// where there is none.
 QString ProposedPath(const QString& fileName)
 {
+    if (!LastFolder().isEmpty())
+        return QDir(LastFolder()).filePath(fileName);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QDir folder(QFileInfo(documents).isDir() ? documents : QDir::homePath());
     return folder.filePath(fileName);
@@ -41,6 +58,7 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& pr
     dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    RememberFolderOf(dialog.selectedFiles().constFirst());
     return dialog.selectedFiles().constFirst();
 }
 
@@ -218,6 +236,8 @@ void PlanExportMenu::AskAndPrint()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    if (toFile && !printer.outputFileName().isEmpty())
+        RememberFolderOf(printer.outputFileName());
     // A printer has the job once it is sent; whether the paper comes out
     // only the printer knows.
     RunWithProgress(toFile ? QStringLiteral("Der Tilgungsplan wird als PDF gespeichert …")

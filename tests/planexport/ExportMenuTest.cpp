@@ -105,6 +105,8 @@ public:
     {
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             dialogTitle = dialog->windowTitle();
+            if (openedIn.isEmpty())
+                openedIn = dialog->directory().absolutePath();
             if (fileName.isEmpty()) {
                 QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
                 return true;
@@ -146,6 +148,7 @@ public:
 
     const QString fileName;
     QString dialogTitle;
+    QString openedIn;   // the folder the dialog showed first
     bool answered = false;
     QStringList boxes;   // title and text of each
 #ifdef Q_OS_UNIX
@@ -158,6 +161,32 @@ public:
 private:
     QTimer poll;
     int settledTicks = 0;
+};
+
+// Answers the print dialog by printing into the file, as its "Print to
+// File (PDF)" does with the name typed in; without a file name, the dialog
+// is cancelled.
+class PrintDialogAnswer {
+public:
+    explicit PrintDialogAnswer(const QString& fileName)
+    {
+        StartWatch(watch, [this, fileName] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            watch.stop();
+            if (fileName.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(fileName);
+            dialog->QDialog::accept();
+        });
+    }
+
+private:
+    QTimer watch;
 };
 
 } // namespace
@@ -606,24 +635,7 @@ private slots:
         if (diskFull)
             QSKIP("needs a file size limit");
 #endif
-        // The print dialog prints into the file, as its "Print to File
-        // (PDF)" does with the name typed in.
-        QTimer printWatch;
-        printWatch.setInterval(10);
-        QObject::connect(&printWatch, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            printWatch.stop();
-            if (fileName.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(folder.filePath(fileName));
-            dialog->QDialog::accept();
-        });
-        printWatch.start();
+        const PrintDialogAnswer printAnswer(fileName.isEmpty() ? QString() : folder.filePath(fileName));
 
         if (how.startsWith("Ctrl"))
             QTest::keySequence(plan.window.get(), QKeySequence(how));
@@ -640,6 +652,47 @@ private slots:
         QCOMPARE(answer.boxes.size(), diskFull ? 1 : 0);
         if (!fileName.isEmpty() && !diskFull)
             QCOMPARE(FilesIn(folder.path()), QStringList{fileName});
+    }
+
+    // After a file is saved or printed into in some folder, the next save
+    // dialog of any format opens there, in a later plan window too.
+    void saveDialogOpensInTheFolderLastUsed_data()
+    {
+        QTest::addColumn<QString>("first");   // a shortcut or a menu entry's text
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("CSV, then PDF") << "Ctrl+S" << "Plan.csv" << "Als &PDF speichern …";
+        QTest::newRow("PDF, then workbook")
+            << "Als &PDF speichern …" << "Plan.pdf" << "Als &Excel-Datei speichern …";
+        QTest::newRow("workbook, then CSV") << "Als &Excel-Datei speichern …" << "Plan.xlsx" << "Ctrl+S";
+        QTest::newRow("printed into a file, then CSV") << "Ctrl+P" << "Plan.pdf" << "Ctrl+S";
+    }
+
+    void saveDialogOpensInTheFolderLastUsed()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, fileName);
+        QFETCH(QString, next);
+        const auto use = [](const PlanListFixture& plan, const QString& how) {
+            if (how.startsWith("Ctrl"))
+                QTest::keySequence(plan.window.get(), QKeySequence(how));
+            else
+                plan.Action(how)->trigger();
+        };
+        QTemporaryDir folder;
+        {
+            PlanListFixture plan;
+            QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
+            FileDialogAnswer answer(folder.filePath(fileName));
+            const PrintDialogAnswer printAnswer(folder.filePath(fileName));
+            use(plan, first);
+            QCOMPARE(FilesIn(folder.path()), QStringList{fileName});
+        }
+        PlanListFixture laterPlan;
+        QVERIFY(QTest::qWaitForWindowActive(laterPlan.window.get()));
+        FileDialogAnswer cancel{QString()};
+        use(laterPlan, next);
+        QCOMPARE(cancel.openedIn, QDir(folder.path()).absolutePath());
     }
 
     // Right click, the Menu key and Shift+F10 open the same menu; its
