@@ -138,14 +138,34 @@ private slots:
         QCOMPARE(fixedYearsInterest, std::int64_t(2125550));
         QCOMPARE(sums.years[9].year, 2036);
         QCOMPARE(FormatReal(sums.years[9].remainingDebt, 2), std::string("26255.51"));
+        // Twelve payments of 500.00 in 2030, yet the listed Restschuld fell
+        // from 55143.07 to 51551.02 and "Zins Ges." rose from 8143.06 to
+        // 10551.02: 3592.05 + 2407.96 = 6000.01.
+        QCOMPARE(sums.years[3].year, 2030);
+        QCOMPARE(FormatReal(plan[35].remainingDebt, 2), std::string("55143.07"));
+        QCOMPARE(FormatReal(plan[47].remainingDebt, 2), std::string("51551.02"));
+        QCOMPARE(FormatReal(plan[35].interestToDate, 2), std::string("8143.06"));
+        QCOMPARE(FormatReal(plan[47].interestToDate, 2), std::string("10551.02"));
+        QCOMPARE(sums.years[3].sums.payment, Cents(600001));
     }
 
-    // Kept on purpose: where the monthly payment is no whole number of
-    // cents, a year's Zahlung is what the debt fell by plus the interest
-    // charged, which may differ by cents from the listed payments added up.
+    // Kept on purpose: a year's Zahlung is what the listed debt fell by
+    // plus what the listed "Zins Ges." rose by. Those running figures are
+    // 32-bit floats, rounded each month where they are stored and to the
+    // cent where they are listed, so the Zahlung may differ by cents from
+    // the listed payments added up: with payments of exactly 500.00 too,
+    // and more where the payment itself is no whole number of cents.
+    void yearlyPaymentMayDifferFromTheListedPaymentsByCents_data()
+    {
+        QTest::addColumn<LoanInputs>("inputs");
+        QTest::newRow("start-up, every payment 500.00") << startUpInputs;
+        QTest::newRow("payment not in whole cents") << brokenPaymentInputs;
+    }
+
     void yearlyPaymentMayDifferFromTheListedPaymentsByCents()
     {
-        const Schedule plan = PlanOf(brokenPaymentInputs);
+        QFETCH(LoanInputs, inputs);
+        const Schedule plan = PlanOf(inputs);
         const PlanSums sums = SumsOf(plan, CalendarMonth{2027, 1});
         int yearsThatDiffer = 0;
         for (const YearSums& year : sums.years) {
