@@ -520,10 +520,12 @@ hear_part() {
 
 # Asks the program's main window through the accessibility bus, as assistive
 # technology does: "press NAME" runs the press action of the control whose
-# name starts with NAME, "text NAME" prints that control's text.
+# name starts with NAME and prints how many milliseconds the call took to
+# get its reply, "text NAME" prints that control's text.
 ask_main_window() {
   /usr/bin/python3 - "$pid" "$@" <<'PYTHON'
 import sys
+import time
 import warnings
 import gi
 gi.require_version("Atspi", "2.0")
@@ -549,7 +551,10 @@ named = [c for c in descendants(window) if c.get_name().startswith(name)]
 if command == "press":
     action = next(c.get_action_iface() for c in named if c.get_role() == Atspi.Role.PUSH_BUTTON)
     names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+    # A call without a reply fails after the bus's time-out.
+    started = time.monotonic()
     action.do_action(names.index("Press"))
+    print(round((time.monotonic() - started) * 1000))
 else:
     text = next(c.get_text_iface() for c in named if c.get_text_iface() is not None)
     print(text.get_text(0, text.get_character_count()))
@@ -770,8 +775,8 @@ check_reader_plan_rows() {
 check_reader_press_during_plan() {
   start_program_for_reader || return 1
   open_plan || return 1
-  ask_main_window press "Tilgungsplan" || { seen="no press of Tilgungsplan through the accessibility bus"; return 1; }
-  ask_main_window press "erf" || { seen="no press of erf. Rate through the accessibility bus"; return 1; }
+  ask_main_window press "Tilgungsplan" >/dev/null || { seen="no press of Tilgungsplan through the accessibility bus"; return 1; }
+  ask_main_window press "erf" >/dev/null || { seen="no press of erf. Rate through the accessibility bus"; return 1; }
   sleep 1
   local plans payment
   plans=$(xdotool search --all --onlyvisible --pid "$pid" --name "$plan_title" 2>/dev/null | wc -l)
@@ -784,7 +789,7 @@ check_reader_press_during_plan() {
   timeout 10 xdotool windowactivate --sync "$plan_window" >/dev/null 2>&1
   xdotool key Escape
   wait_until 10 eval '! window_shown "$plan_title"' || { seen="the plan did not close"; return 1; }
-  ask_main_window press "erf"
+  ask_main_window press "erf" >/dev/null
   wait_until 10 eval '[ "$(ask_main_window text "Rate in Euro")" = 8214.63 ]' \
     || { seen="after the plan, erf. Rate pressed through the accessibility bus wrote nothing"; return 1; }
 }
@@ -803,6 +808,35 @@ check_reader_about_lines() {
   xdotool key Return
   wait_until 10 eval '[ -z "$(find_shown_window "^Über Tilgomat\$")" ]' \
     || { seen="Return left the about box open"; return 1; }
+}
+
+# A press through the accessibility bus gets its reply within a second, also
+# when it opens a box: the about box, and the warning of "Tilgungsplan" at a
+# payment of 2900. Orca then reads the box, and Return closes it.
+check_reader_press_answered_at_once() {
+  start_program_for_reader || return 1
+  local button box said took
+  for button in "Tilgungsplan" "Über"; do
+    if [ "$button" = "Tilgungsplan" ]; then
+      box="^Tilgungsplan Fehler!\$" said="Die Rate ist zu gering."
+      xdotool key Tab Tab Tab
+      hear "6000 ausgewählt." || return 1
+      xdotool type --delay 150 2900
+      hear_part "Rate 242 € im Monat" || return 1
+    else
+      box="^Über Tilgomat\$" said="Alarm Über Tilgomat."
+    fi
+    mark_speech
+    took=$(ask_main_window press "$button") \
+      || { seen="$button: the press got no reply"; return 1; }
+    [ "$took" -lt 1000 ] || { seen="$button: the press took $took ms to answer"; return 1; }
+    wait_until 10 eval '[ -n "$(find_shown_window "$box")" ]' \
+      || { seen="$button: no box after the press"; return 1; }
+    hear_part "$said" || { seen="$button: $seen"; return 1; }
+    xdotool key Return
+    wait_until 10 eval '[ -z "$(find_shown_window "$box")" ]' \
+      || { seen="$button: Return left the box open"; return 1; }
+  done
 }
 
 # --- the table ---------------------------------------------------------------
@@ -850,6 +884,7 @@ fi
   "accessible presses do nothing in the main window while the plan is open:check_reader_press_during_plan"
   "Orca: the plan opens on month 1; Down, Ctrl+End and Ctrl+Home read their months:check_reader_plan_rows"
   "Orca: the about text is read line by line:check_reader_about_lines"
+  "Orca: presses on Über and on Tilgungsplan at 2900 answered within a second, then the box read:check_reader_press_answered_at_once"
 )
 passed=0
 failed=0

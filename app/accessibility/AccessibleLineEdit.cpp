@@ -1,5 +1,6 @@
 #include "app/accessibility/AccessibleLineEdit.h"
 
+#include "app/accessibility/AfterReply.h"
 #include "app/accessibility/ModalBlocking.h"
 #include "loan/SpokenTexts.h"
 
@@ -96,8 +97,12 @@ public:
 
     void doAction(const QString& name) override
     {
-        if (!Blocked())
-            QAccessibleWidget::doAction(name);
+        if (Blocked())
+            return;
+        RunAfterReply(*Field(), [this, name] {
+            if (!Blocked())
+                QAccessibleWidget::doAction(name);
+        });
     }
 
     // --- text

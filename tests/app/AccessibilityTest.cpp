@@ -7,6 +7,7 @@
 #include "app/accessibility/AccessibleControls.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPrintDialog>
@@ -206,6 +207,8 @@ private slots:
         Accessible("planButton")->actionInterface()->doAction(press);
         Accessible("requiredPaymentButton")->actionInterface()->doAction(press);
         Accessible("credit")->editableTextInterface()->replaceText(0, 5, QStringLiteral("7"));
+        // Longer than a press takes to follow its call.
+        QTest::qWait(300);
         QCOMPARE(fixture.Text("yearlyPayment"), QStringLiteral("6000"));
         QCOMPARE(fixture.Text("credit"), QStringLiteral("65000"));
         int planWindows = 0;
@@ -220,7 +223,63 @@ private slots:
         for (const QString& name : controls)
             QVERIFY2(!Accessible(name)->state().disabled, qPrintable(name));
         Accessible("requiredPaymentButton")->actionInterface()->doAction(press);
-        QCOMPARE(fixture.Text("yearlyPayment"), QStringLiteral("8214.63"));
+        QTRY_COMPARE(fixture.Text("yearlyPayment"), QStringLiteral("8214.63"));
+    }
+
+    void pressAnsweredBeforeTheBox_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("yearlyPayment");
+        QTest::addColumn<QString>("boxTitle");
+        QTest::newRow("Über") << "aboutButton" << "6000" << "Über Tilgomat";
+        QTest::newRow("Tilgungsplan, payment too small")
+            << "planButton" << "2900" << "Tilgungsplan Fehler!";
+    }
+
+    // A screen reader's press returns at once; the box opens afterwards, so
+    // the reader is not held while it is open.
+    void pressAnsweredBeforeTheBox()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, yearlyPayment);
+        QFETCH(QString, boxTitle);
+        fixture.Control<QLineEdit>("yearlyPayment")->setText(yearlyPayment);
+        fixture.boxes->ExpectBox();
+        Accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(fixture.boxes->captured.empty());
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE(fixture.boxes->captured.size(), std::size_t{1});
+        QCOMPARE(fixture.boxes->captured.front().title, boxTitle);
+    }
+
+    // A press on a menu entry returns before the entry's work is done; the
+    // menu closes, as after a click, and the work follows.
+    void menuEntryPressAnsweredFirst()
+    {
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        auto* list = plan->findChild<QTableView*>();
+        list->setFocus();
+        QGuiApplication::clipboard()->clear();
+        bool copiedInsideTheCall = true;
+        QTimer::singleShot(0, list, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(menu);
+            for (int index = 0; index < entries->childCount(); ++index) {
+                QAccessibleInterface* entry = entries->child(index);
+                if (entry->text(QAccessible::Name) != QLatin1String("Ganzen Plan kopieren"))
+                    continue;
+                entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                copiedInsideTheCall = !QGuiApplication::clipboard()->text().isEmpty();
+            }
+        });
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(list, &key);
+        QVERIFY(!copiedInsideTheCall);
+        QVERIFY(!QApplication::activePopupWidget());
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Nr.")));
     }
 
     // The about text is read line by line: a read-only text whose caret the
