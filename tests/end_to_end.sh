@@ -839,6 +839,52 @@ check_reader_press_answered_at_once() {
   done
 }
 
+# The worked fault: after "erf. Rate" paid the loan off within 1 year, the
+# old payment typed back is said with its Restschuld again, not left unsaid
+# because it was said once before the button's words.
+check_reader_results_after_required_payment() {
+  start_program_for_reader || return 1
+  xdotool key Tab Tab Tab Tab Tab
+  hear "Zinsfestschreibung 10 Jahre Schieber." || return 1
+  xdotool key Home
+  hear "1 Jahr." || return 1
+  xdotool key shift+Tab shift+Tab
+  hear "6000 ausgewählt." || return 1
+  mark_speech
+  xdotool type --delay 300 14400
+  hear_pattern '^Restschuld nach 1 Jahr [1-9]' || return 1
+  local results
+  results=$(heard_since_mark | grep '^Restschuld nach 1 Jahr' | tail -n1)
+  xdotool key Tab
+  hear "erforderliche Rate Druckknopf." || return 1
+  mark_speech
+  xdotool key space
+  hear_part "Restschuld nach 1 Jahr 0,00 €" || return 1
+  xdotool key shift+Tab
+  hear_pattern "ausgewählt\.$" || return 1
+  mark_speech
+  xdotool type --delay 300 14400
+  hear "$results"
+}
+
+# A row copied twice through the context menu is said twice, with its month.
+check_reader_copy_said_twice() {
+  start_program_for_reader || return 1
+  open_plan || return 1
+  hear "Tilgungsplan, 179 Monate." || return 1
+  hear_pattern "$(month_spoken 1)" || return 1
+  xdotool key Down
+  hear_pattern "$(month_spoken 2)" || return 1
+  local copy
+  for copy in first second; do
+    mark_speech
+    xdotool key shift+F10
+    hear "Zeile kopieren." || { seen="$copy copy: $seen"; return 1; }
+    xdotool key Return
+    hear "Zeile 2 kopiert." || { seen="$copy copy: $seen"; return 1; }
+  done
+}
+
 # --- the table ---------------------------------------------------------------
 checks=(
   "without a display: one line on stderr, non-zero exit:check_no_display"
@@ -885,6 +931,8 @@ fi
   "Orca: the plan opens on month 1; Down, Ctrl+End and Ctrl+Home read their months:check_reader_plan_rows"
   "Orca: the about text is read line by line:check_reader_about_lines"
   "Orca: presses on Über and on Tilgungsplan at 2900 answered within a second, then the box read:check_reader_press_answered_at_once"
+  "Orca: after erf. Rate the old payment typed back says its Restschuld again:check_reader_results_after_required_payment"
+  "Orca: a row copied twice says Zeile 2 kopiert twice:check_reader_copy_said_twice"
 )
 passed=0
 failed=0

@@ -121,12 +121,11 @@ Announcer::Announcer(QWidget& window) : QObject(&window), region(new Region(wind
     rest.setInterval(restMilliseconds);
     connect(&rest, &QTimer::timeout, this, [this] {
         // An edit that ends where it began (a digit typed and deleted again)
-        // has nothing new to say.
-        QString text = std::exchange(waiting, QString());
-        if (text == saidAtRest)
-            return;
-        saidAtRest = text;
-        Say(text);
+        // has nothing new to say. Anything else the user heard meanwhile, a
+        // button's or a menu's words, makes the results news again.
+        const QString text = std::exchange(waiting, QString());
+        if (waitingSaidAlways || text != lastSaid)
+            Say(text);
     });
 }
 
@@ -142,6 +141,7 @@ Announcer::~Announcer()
 // with, on the object it was told about.
 void Announcer::Say(const QString& text)
 {
+    lastSaid = text;
     notifications[turn]->Hide();
     turn = (turn + 1) % notifications.size();
     notifications[turn]->Show(text);
@@ -154,7 +154,18 @@ QAccessibleInterface* Announcer::StatusRegion() const
 
 void Announcer::AnnounceWhenResting(const QString& text)
 {
+    WaitForRest(text, false);
+}
+
+void Announcer::AnnounceDoneWhenResting(const QString& text)
+{
+    WaitForRest(text, true);
+}
+
+void Announcer::WaitForRest(const QString& text, bool always)
+{
     waiting = text;
+    waitingSaidAlways = always;
     rest.start();
 }
 

@@ -67,9 +67,11 @@ class AccessibilityTest : public QObject {
 
     // What the window's shown notification says, found through the
     // accessible tree as a screen reader finds it; empty while none is shown.
-    QString Announced() const
+    // The main window's unless another is named.
+    QString Announced(QWidget* announcing = nullptr) const
     {
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(fixture.window.get());
+        QAccessibleInterface* window
+            = QAccessible::queryAccessibleInterface(announcing ? announcing : fixture.window.get());
         QStringList shown;
         for (int index = 0; index < window->childCount(); ++index) {
             QAccessibleInterface* child = window->child(index);
@@ -528,9 +530,10 @@ private slots:
     }
 
     // The notification shown now, if any.
-    QAccessibleInterface* ShownNotification() const
+    QAccessibleInterface* ShownNotification(QWidget* announcing = nullptr) const
     {
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(fixture.window.get());
+        QAccessibleInterface* window
+            = QAccessible::queryAccessibleInterface(announcing ? announcing : fixture.window.get());
         for (int index = 0; index < window->childCount(); ++index) {
             QAccessibleInterface* child = window->child(index);
             for (int entry = 0; child->role() == QAccessible::StatusBar && entry < child->childCount();
@@ -563,6 +566,24 @@ private slots:
         QTest::keyClick(credit, Qt::Key_Backspace);
         QTRY_VERIFY_WITH_TIMEOUT(Announced() != results, 3000);
         QVERIFY(ShownNotification() != said);
+    }
+
+    // The results the user heard before a button's words are news again
+    // after them: "erf. Rate" paid the loan off, and the old payment typed
+    // back must say that it is not.
+    void resultsSaidAgainAfterAButton()
+    {
+        auto* payment = fixture.Control<QLineEdit>("yearlyPayment");
+        fixture.SetInputs(QStringLiteral("65000"), QStringLiteral("14400"), 450, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(Announced().startsWith(QStringLiteral("Restschuld nach 1 Jahr ")),
+                                 3000);
+        const QString results = Announced();
+        auto* required = fixture.Control<QPushButton>("requiredPaymentButton");
+        required->setFocus();
+        QTest::keyClick(required, Qt::Key_Space);
+        QVERIFY(Announced().endsWith(QStringLiteral("Restschuld nach 1 Jahr 0,00 €")));
+        payment->setText(QStringLiteral("14400"));
+        QTRY_COMPARE_WITH_TIMEOUT(Announced(), results, 3000);
     }
 
     void filledInValuesAnnouncedAtOnce_data()
@@ -614,6 +635,25 @@ private slots:
         QTest::keyClick(control, Qt::Key_Right);
         QCOMPARE(Announced(), spoken);
         QTRY_COMPARE_WITH_TIMEOUT(Announced(), results, 3000);
+    }
+
+    // A finished action is said every time, twice in a row too: a second
+    // copy must not sound like a cancelled one. A row is named by its month.
+    void copySaidEveryTime()
+    {
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        auto* list = plan->findChild<QTableView*>();
+        list->setFocus();
+        list->selectRow(1);
+        QAccessibleInterface* first = nullptr;
+        for (int copy = 0; copy < 2; ++copy) {
+            QTest::keySequence(plan, QKeySequence::Copy);
+            QTRY_VERIFY_WITH_TIMEOUT(ShownNotification(plan) && ShownNotification(plan) != first,
+                                     3000);
+            QCOMPARE(Announced(plan), QStringLiteral("Zeile 2 kopiert"));
+            first = ShownNotification(plan);
+        }
     }
 
     void planTableNamedWithItsMonths()
