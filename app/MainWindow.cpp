@@ -343,8 +343,16 @@ ResultTexts MainWindow::RefreshResults(const LoanParameters& parameters)
     const QString monthly = QString::fromUtf8(SpokenMonthlyPayment(parameters));
     if (yearlyPayment->accessibleDescription() != monthly)
         yearlyPayment->setAccessibleDescription(monthly);
-    if (!texts.balance)
+    // Kept figures stay on screen as they were, but are never heard as
+    // those of the inputs now in the window.
+    for (QLineEdit* field : {remainingDebt, interestToDate, paidToDate})
+        ReadAsEarlierResult(*field, !texts.balance);
+    if (!texts.balance) {
+        const QString kept = QString::fromUtf8(SpokenAsEarlierResult(chartDescription));
+        if (chart->accessibleName() != kept)
+            chart->setAccessibleName(kept);
         return texts;
+    }
     remainingDebt->setText(QString::fromUtf8(texts.balance->remainingDebt));
     interestToDate->setText(QString::fromUtf8(texts.balance->interestToDate));
     paidToDate->setText(QString::fromUtf8(texts.balance->paidToDate));
@@ -363,7 +371,8 @@ void MainWindow::DrawChart()
     chart->setPixmap(QPixmap::fromImage(rendered.image));
     // The picture is named by what it shows: a screen reader exploring the
     // window reads the frame's title "Restschuld Verlauf" once, then this.
-    chart->setAccessibleName(QString::fromUtf8(DescribeDebtChart(rendered.layout)));
+    chartDescription = DescribeDebtChart(rendered.layout);
+    chart->setAccessibleName(QString::fromUtf8(chartDescription));
 }
 
 // The written text is an input like a typed one: the reading it causes

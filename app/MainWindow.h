@@ -56,6 +56,8 @@ private:
     LoanParameters lastReading;
     // The summary schedule of the last reading, rebuilt in place.
     Schedule summary;
+    // The chart in words, as last drawn.
+    std::string chartDescription;
     // The first rate's month the user chose in a plan, for the plans opened
     // later in this run; none chosen, each plan starts with next month.
     std::optional<CalendarMonth> chosenFirstRate;

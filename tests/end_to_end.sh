@@ -885,6 +885,23 @@ check_reader_copy_said_twice() {
   done
 }
 
+# Credit 900 is paid off in month 2: the window keeps the balance of 65000,
+# and speech says that the results are unchanged, also in the Restschuld
+# field, never its figure as the current one.
+check_reader_kept_results_unchanged() {
+  start_program_for_reader || return 1
+  xdotool key Tab
+  hear "65000 ausgewählt." || return 1
+  mark_speech
+  xdotool type --delay 150 900
+  hear "Ergebnisse unverändert, der Kredit von 900,00 € ist nach 2 Monaten getilgt, Rate 500 € im Monat." \
+    || return 1
+  mark_speech
+  xdotool key Tab Tab Tab Tab Tab
+  hear_part "26.255,51 €, unverändert, gilt für frühere Eingaben" || return 1
+  never_heard '^26\.255,51 €( ausgewählt)?\.?$' "the kept Restschuld as current"
+}
+
 # --- the table ---------------------------------------------------------------
 checks=(
   "without a display: one line on stderr, non-zero exit:check_no_display"
@@ -933,6 +950,7 @@ fi
   "Orca: presses on Über and on Tilgungsplan at 2900 answered within a second, then the box read:check_reader_press_answered_at_once"
   "Orca: after erf. Rate the old payment typed back says its Restschuld again:check_reader_results_after_required_payment"
   "Orca: a row copied twice says Zeile 2 kopiert twice:check_reader_copy_said_twice"
+  "Orca: credit 900 says Ergebnisse unverändert, and the Restschuld field too:check_reader_kept_results_unchanged"
 )
 passed=0
 failed=0

@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <cstring>
 #include <memory>
 
 #include <typeinfo>
@@ -584,6 +585,69 @@ private slots:
         QVERIFY(Announced().endsWith(QStringLiteral("Restschuld nach 1 Jahr 0,00 €")));
         payment->setText(QStringLiteral("14400"));
         QTRY_COMPARE_WITH_TIMEOUT(Announced(), results, 3000);
+    }
+
+    // Each rest says what the typing has come to, also when the balance
+    // stays as it was: "2", "25", "250" typed slowly are three credits.
+    void slowTypingSaidAtEveryRest()
+    {
+        auto* credit = fixture.Control<QLineEdit>("credit");
+        credit->setFocus();
+        credit->selectAll();
+        for (const char* typed : {"2", "25", "250"}) {
+            QTest::keyClick(credit, typed[std::strlen(typed) - 1]);
+            QTRY_COMPARE_WITH_TIMEOUT(Announced(),
+                                      QStringLiteral("Ergebnisse unverändert, der Kredit von "
+                                                     "%1,00 € ist nach 1 Monat getilgt, Rate "
+                                                     "500 € im Monat")
+                                          .arg(typed),
+                                      3000);
+        }
+    }
+
+    void keptResultsMarkedForTheEar_data()
+    {
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("announced");
+        QTest::newRow("credit 900") << "900"
+                                    << "Ergebnisse unverändert, der Kredit von 900,00 € ist nach 2 "
+                                       "Monaten getilgt, Rate 500 € im Monat";
+        QTest::newRow("empty credit") << ""
+                                      << "Ergebnisse unverändert, ohne Kredit gibt es nichts zu "
+                                         "tilgen, Rate 500 € im Monat";
+    }
+
+    // Where the window keeps the results of earlier inputs, the fields and
+    // the chart show them as before, but they are read as earlier ones, and
+    // the announcement says so; with a balance again, they are current.
+    void keptResultsMarkedForTheEar()
+    {
+        QFETCH(QString, credit);
+        QFETCH(QString, announced);
+        const QString chart = Accessible("chart")->text(QAccessible::Name);
+        const QString earlier = QStringLiteral(", unverändert, gilt für frühere Eingaben");
+        fixture.Control<QLineEdit>("credit")->setText(credit);
+        QCOMPARE(fixture.Text("remainingDebt"), QStringLiteral("26255.51"));
+        QCOMPARE(Accessible("remainingDebt")->text(QAccessible::Value), "26.255,51 €" + earlier);
+        QCOMPARE(Accessible("paidToDate")->text(QAccessible::Value), "60.000,00 €" + earlier);
+        QCOMPARE(Accessible("interestToDate")->text(QAccessible::Value), "21.255,50 €" + earlier);
+        QCOMPARE(Accessible("chart")->text(QAccessible::Name), chart + earlier);
+        // The whole figure selected, as after Tab, is read with the words
+        // after it; the caret stays on the figure's digits.
+        auto* field = fixture.Control<QLineEdit>("remainingDebt");
+        QAccessibleTextInterface* texts = Accessible("remainingDebt")->textInterface();
+        field->selectAll();
+        int start = -1;
+        int end = -1;
+        texts->selection(0, &start, &end);
+        QCOMPARE(texts->text(start, end), "26.255,51 €" + earlier);
+        field->setCursorPosition(2);
+        QCOMPARE(texts->cursorPosition(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(Announced(), announced, 3000);
+
+        fixture.Control<QLineEdit>("credit")->setText(QStringLiteral("65000"));
+        QCOMPARE(Accessible("remainingDebt")->text(QAccessible::Value), QStringLiteral("26.255,51 €"));
+        QCOMPARE(Accessible("chart")->text(QAccessible::Name), chart);
     }
 
     void filledInValuesAnnouncedAtOnce_data()
