@@ -43,7 +43,9 @@ private:
     LoanParameters ReadInputs() const;
     // Compares a fresh reading with the last one that changed something.
     void TakeNewReading();
-    ResultTexts RefreshResults(const LoanParameters& parameters);
+    // Shows at the payment field what a text in German writing was read as.
+    void TipPaymentReading();
+    void RefreshResults(const LoanParameters& parameters);
     void DrawChart();
     void FillInRequiredYearlyPayment();
     void FillInMaximumCredit();

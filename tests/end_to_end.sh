@@ -902,6 +902,17 @@ check_reader_kept_results_unchanged() {
   never_heard '^26\.255,51 €( ausgewählt)?\.?$' "the kept Restschuld as current"
 }
 
+# "14.400" typed into the payment field is read as 14,40 € a year, with a
+# point as the decimal point; speech says what it was read as.
+check_reader_payment_german_writing() {
+  start_program_for_reader || return 1
+  xdotool key Tab Tab Tab
+  hear "6000 ausgewählt." || return 1
+  mark_speech
+  xdotool type --delay 150 14.400
+  hear_part "14,40 € im Jahr, der Punkt trennt die Dezimalstellen"
+}
+
 # --- the table ---------------------------------------------------------------
 checks=(
   "without a display: one line on stderr, non-zero exit:check_no_display"
@@ -951,6 +962,7 @@ fi
   "Orca: after erf. Rate the old payment typed back says its Restschuld again:check_reader_results_after_required_payment"
   "Orca: a row copied twice says Zeile 2 kopiert twice:check_reader_copy_said_twice"
   "Orca: credit 900 says Ergebnisse unverändert, and the Restschuld field too:check_reader_kept_results_unchanged"
+  "Orca: 14.400 typed as the payment says it was read as 14,40 €:check_reader_payment_german_writing"
 )
 passed=0
 failed=0

@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cstring>
 #include <memory>
@@ -648,6 +649,35 @@ private slots:
         fixture.Control<QLineEdit>("credit")->setText(QStringLiteral("65000"));
         QCOMPARE(Accessible("remainingDebt")->text(QAccessible::Value), QStringLiteral("26.255,51 €"));
         QCOMPARE(Accessible("chart")->text(QAccessible::Name), chart);
+    }
+
+    void paymentInGermanWritingTipped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("thousands point")
+            << "14.400" << "14,40 € im Jahr, der Punkt trennt die Dezimalstellen";
+        QTest::newRow("decimal comma")
+            << "7200,50" << "7.200,00 € im Jahr, der Punkt trennt die Dezimalstellen";
+    }
+
+    // The tip at the field and the announcement say what the text was read
+    // as; the field keeps reading a point as the decimal point.
+    void paymentInGermanWritingTipped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, tip);
+        auto* payment = fixture.Control<QLineEdit>("yearlyPayment");
+        payment->setFocus();
+        payment->selectAll();
+        QTest::keyClicks(payment, typed);
+        QCOMPARE(QToolTip::text(), tip);
+        QVERIFY(QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Announced().startsWith(tip + ", Restschuld nach 10 Jahren "), 3000);
+        QCOMPARE(fixture.Text("monthlyPayment"),
+                 typed.startsWith(QStringLiteral("14")) ? QStringLiteral("(=1 €/Monat)")
+                                                        : QStringLiteral("(=600 €/Monat)"));
+        QToolTip::hideText();
     }
 
     void filledInValuesAnnouncedAtOnce_data()
