@@ -33,7 +33,7 @@ public:
     // A result, said once the caller has stopped calling for a second, so
     // typing and dragging are not talked over; the last text wins, and it
     // is left unsaid only when it is what the user heard last, from
-    // whichever announcement.
+    // whichever announcement of whichever window.
     void AnnounceWhenResting(const QString& text);
     // A finished action, said once the caller rests as a result is, but
     // every time: a second copy is as much news as the first, and silence
@@ -57,8 +57,6 @@ private:
     QTimer rest;
     QString waiting;
     bool waitingSaidAlways = false;
-    // What the user heard last, whoever announced it.
-    QString lastSaid;
     Region* region;
     std::array<Notification*, 2> notifications{};
     std::size_t turn = 0;  // the one shown last

@@ -680,6 +680,33 @@ private slots:
         QToolTip::hideText();
     }
 
+    // What the plan window said was heard too: the results said before it
+    // are news again afterwards.
+    void resultsSaidAgainAfterThePlanSpoke()
+    {
+        auto* credit = fixture.Control<QLineEdit>("credit");
+        credit->setFocus();
+        QTest::keyClick(credit, Qt::Key_End);
+        QTest::keyClick(credit, Qt::Key_Backspace);
+        QTRY_VERIFY_WITH_TIMEOUT(Announced().startsWith(QStringLiteral("Restschuld nach 10 Jahren ")),
+                                 3000);
+        const QString results = Announced();
+        QAccessibleInterface* said = ShownNotification();
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(plan);
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        plan->findChild<QTableView*>()->selectRow(0);
+        QTest::keySequence(plan, QKeySequence::Copy);
+        QTRY_COMPARE_WITH_TIMEOUT(Announced(plan), QStringLiteral("Zeile 1 kopiert"), 3000);
+        plan->close();
+        QTRY_VERIFY(!fixture.PlanWindow());
+        credit->setFocus();
+        QTest::keyClick(credit, Qt::Key_Backspace);
+        QTest::keyClick(credit, Qt::Key_0);
+        QTRY_VERIFY_WITH_TIMEOUT(ShownNotification() != said, 3000);
+        QCOMPARE(Announced(), results);
+    }
+
     void filledInValuesAnnouncedAtOnce_data()
     {
         QTest::addColumn<QString>("button");
