@@ -8,11 +8,13 @@
 #include "app/MainWindowControls.h"
 #include "app/PlanWindow.h"
 #include "loan/AnnuityFormulas.h"
+#include "loan/GermanWriting.h"
 #include "loan/NumberText.h"
 #include "loan/ResultTexts.h"
 #include "loan/SpokenTexts.h"
 #include "widgets/DialogFont.h"
 #include "widgets/DigitsOnlyTyping.h"
+#include "widgets/FieldTip.h"
 #include "widgets/MessageBox.h"
 #include "widgets/WindowPlacement.h"
 
@@ -294,6 +296,7 @@ void MainWindow::ConnectControls()
     // middle of a drag, and every text the buttons write.
     connect(credit, &QLineEdit::textChanged, this, &MainWindow::TakeNewReading);
     connect(yearlyPayment, &QLineEdit::textChanged, this, &MainWindow::TakeNewReading);
+    connect(yearlyPayment, &QLineEdit::textChanged, this, &MainWindow::TipPaymentReading);
     connect(interest, &QSlider::valueChanged, this, &MainWindow::TakeNewReading);
     connect(years, &QSlider::valueChanged, this, &MainWindow::TakeNewReading);
     // Each step of a slider is said with its value in words ("4,51
@@ -321,35 +324,60 @@ LoanParameters MainWindow::ReadInputs() const
 void MainWindow::TakeNewReading()
 {
     const LoanParameters reading = ReadInputs();
-    if (reading == lastReading)
+    const bool changed = reading != lastReading;
+    if (changed) {
+        lastReading = reading;
+        const ParameterCaptions captions = MakeParameterCaptions(reading);
+        interestCaption->setText(QString::fromUtf8(captions.interest));
+        yearsCaption->setText(QString::fromUtf8(captions.fixedYears));
+        balanceFrame->setTitle(QString::fromUtf8(captions.balanceFrame));
+        NameChangingControls();
+        RefreshResults(reading);
+    }
+    // A payment in German writing is read otherwise than meant: what it was
+    // read as comes first, also when "14.40" became "14.400" and the reading
+    // stayed the same.
+    const std::string tip = PaymentReadAsTip(yearlyPayment->text().toStdString(),
+                                             reading.yearlyPayment);
+    if (!changed && tip.empty())
         return;
-    lastReading = reading;
-    const ParameterCaptions captions = MakeParameterCaptions(reading);
-    interestCaption->setText(QString::fromUtf8(captions.interest));
-    yearsCaption->setText(QString::fromUtf8(captions.fixedYears));
-    balanceFrame->setTitle(QString::fromUtf8(captions.balanceFrame));
-    NameChangingControls();
-    const ResultTexts texts = RefreshResults(reading);
+    const std::string results = SpokenResults(reading, MakeResultTexts(reading, summary));
     // Spoken once the typing or dragging rests; the screen follows at once.
-    announcer->AnnounceWhenResting(QString::fromUtf8(SpokenResults(reading, texts)));
+    announcer->AnnounceWhenResting(
+        QString::fromUtf8(tip.empty() ? results : tip + ", " + results));
 }
 
-ResultTexts MainWindow::RefreshResults(const LoanParameters& parameters)
+void MainWindow::TipPaymentReading()
+{
+    const std::string tip = PaymentReadAsTip(yearlyPayment->text().toStdString(),
+                                             lastReading.yearlyPayment);
+    if (!tip.empty())
+        ShowTipAtField(*yearlyPayment, QString::fromUtf8(tip));
+}
+
+void MainWindow::RefreshResults(const LoanParameters& parameters)
 {
     BuildSchedule(parameters, ScheduleMode::Summary, summary);
-    ResultTexts texts = MakeResultTexts(parameters, summary);
+    const ResultTexts texts = MakeResultTexts(parameters, summary);
     monthlyPayment->setText(QString::fromUtf8(texts.monthlyPayment));
     // The yearly payment is read together with its monthly share.
     const QString monthly = QString::fromUtf8(SpokenMonthlyPayment(parameters));
     if (yearlyPayment->accessibleDescription() != monthly)
         yearlyPayment->setAccessibleDescription(monthly);
-    if (!texts.balance)
-        return texts;
+    // Kept figures stay on screen as they were, but are never heard as
+    // those of the inputs now in the window.
+    for (QLineEdit* field : {remainingDebt, interestToDate, paidToDate})
+        ReadAsEarlierResult(*field, !texts.balance);
+    if (!texts.balance) {
+        const QString kept = QString::fromUtf8(SpokenAsEarlierResult(chartDescription));
+        if (chart->accessibleName() != kept)
+            chart->setAccessibleName(kept);
+        return;
+    }
     remainingDebt->setText(QString::fromUtf8(texts.balance->remainingDebt));
     interestToDate->setText(QString::fromUtf8(texts.balance->interestToDate));
     paidToDate->setText(QString::fromUtf8(texts.balance->paidToDate));
     DrawChart();
-    return texts;
 }
 
 void MainWindow::DrawChart()
@@ -363,7 +391,8 @@ void MainWindow::DrawChart()
     chart->setPixmap(QPixmap::fromImage(rendered.image));
     // The picture is named by what it shows: a screen reader exploring the
     // window reads the frame's title "Restschuld Verlauf" once, then this.
-    chart->setAccessibleName(QString::fromUtf8(DescribeDebtChart(rendered.layout)));
+    chartDescription = DescribeDebtChart(rendered.layout);
+    chart->setAccessibleName(QString::fromUtf8(chartDescription));
 }
 
 // The written text is an input like a typed one: the reading it causes

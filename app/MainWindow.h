@@ -43,7 +43,9 @@ private:
     LoanParameters ReadInputs() const;
     // Compares a fresh reading with the last one that changed something.
     void TakeNewReading();
-    ResultTexts RefreshResults(const LoanParameters& parameters);
+    // Shows at the payment field what a text in German writing was read as.
+    void TipPaymentReading();
+    void RefreshResults(const LoanParameters& parameters);
     void DrawChart();
     void FillInRequiredYearlyPayment();
     void FillInMaximumCredit();
@@ -56,6 +58,8 @@ private:
     LoanParameters lastReading;
     // The summary schedule of the last reading, rebuilt in place.
     Schedule summary;
+    // The chart in words, as last drawn.
+    std::string chartDescription;
     // The first rate's month the user chose in a plan, for the plans opened
     // later in this run; none chosen, each plan starts with next month.
     std::optional<CalendarMonth> chosenFirstRate;

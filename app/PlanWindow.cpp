@@ -104,7 +104,7 @@ PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs, CalendarMont
     // It waits for a rest: said while the dialog closes, it drowns in the
     // dialog's last events, which a screen reader drops in bulk when they
     // pile up, and the list's focus would talk over it.
-    connect(&exports, &PlanExportMenu::finished, announcer, &Announcer::AnnounceWhenResting);
+    connect(&exports, &PlanExportMenu::finished, announcer, &Announcer::AnnounceDoneWhenResting);
     // Escape closes the plan as it closes a dialog, besides the close
     // button, the system menu and Alt+F4. An open context menu or dialog
     // takes its Escape for itself first.

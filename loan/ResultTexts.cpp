@@ -57,6 +57,8 @@ ResultTexts MakeResultTexts(const LoanParameters& parameters, const Schedule& su
         texts.balance = BalanceTexts{FormatReal(last.remainingDebt, 2),
                                      FormatReal(last.interestToDate, 2),
                                      FormatReal(last.paidToDate, 2)};
+    } else {
+        texts.paidOffInMonth = summary.size();
     }
     return texts;
 }

@@ -3,6 +3,7 @@
 #include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,9 @@ struct ResultTexts {
     // None when the summary schedule has two months or fewer: the balance
     // fields and the chart then keep what they showed before.
     std::optional<BalanceTexts> balance;
+    // Without a balance: the month in which the loan is paid off, 1 or 2,
+    // or 0 when there is no credit to pay off.
+    std::size_t paidOffInMonth = 0;
 };
 
 // summary is the summary schedule built from the same parameters.

@@ -2,6 +2,8 @@
 
 #include "loan/NumberText.h"
 
+#include <cstdint>
+
 namespace tilgomat {
 
 namespace {
@@ -21,6 +23,21 @@ std::string RemainingDebtAfterYears(const LoanParameters& parameters, const Bala
 std::string Euros(const std::string& shown)
 {
     return SpokenFigure(shown) + " €";
+}
+
+// Why the balance and the chart still show the figures of earlier inputs
+// (see MakeResultTexts).
+std::string KeptResults(const LoanParameters& parameters, const ResultTexts& texts)
+{
+    if (texts.paidOffInMonth == 0)
+        return "Ergebnisse unverändert, ohne Kredit gibt es nichts zu tilgen";
+    // The credit is named: typing "25" and then "250" gives two different
+    // texts, so each is said once the typing rests.
+    return "Ergebnisse unverändert, der Kredit von " + Euros(FormatReal(parameters.credit, 2))
+        + " ist nach "
+        + CountInWords(static_cast<std::int64_t>(texts.paidOffInMonth), TimeUnit::Month,
+                       GrammaticalCase::Dative)
+        + " getilgt";
 }
 
 // Labels are whole numbers without leading zeros; a debt below zero has
@@ -76,7 +93,7 @@ std::string SpokenResults(const LoanParameters& parameters, const ResultTexts& t
 {
     const std::string rate = "Rate " + SpokenMonthlyPayment(parameters);
     if (!texts.balance)
-        return rate;
+        return KeptResults(parameters, texts) + ", " + rate;
     return RemainingDebtAfterYears(parameters, *texts.balance) + ", " + rate + ", gezahlt "
         + Euros(texts.balance->paidToDate) + ", Zinsanteil " + Euros(texts.balance->interestToDate);
 }
@@ -86,18 +103,23 @@ std::string SpokenRequiredPayment(const std::string& yearlyPaymentText,
 {
     std::string spoken = "Rate " + Euros(yearlyPaymentText) + " im Jahr, "
         + SpokenMonthlyPayment(parameters);
-    if (texts.balance)
-        spoken += ", " + RemainingDebtAfterYears(parameters, *texts.balance);
+    spoken += ", "
+        + (texts.balance ? RemainingDebtAfterYears(parameters, *texts.balance)
+                         : KeptResults(parameters, texts));
     return spoken;
 }
 
 std::string SpokenMaximumCredit(const std::string& creditText, const LoanParameters& parameters,
                                 const ResultTexts& texts)
 {
-    std::string spoken = "Kredit " + Euros(creditText);
-    if (texts.balance)
-        spoken += ", " + RemainingDebtAfterYears(parameters, *texts.balance);
-    return spoken;
+    return "Kredit " + Euros(creditText) + ", "
+        + (texts.balance ? RemainingDebtAfterYears(parameters, *texts.balance)
+                         : KeptResults(parameters, texts));
+}
+
+std::string SpokenAsEarlierResult(const std::string& spoken)
+{
+    return spoken + ", unverändert, gilt für frühere Eingaben";
 }
 
 std::string DescribeDebtChart(const ChartLayout& layout)

@@ -45,16 +45,24 @@ std::string SpokenMonthlyPayment(const LoanParameters& parameters);
 // The results after a change of the inputs, what matters most first:
 // "Restschuld nach 10 Jahren 26.255,51 €, Rate 500 € im Monat, gezahlt
 // 60.000,00 €, Zinsanteil 21.255,50 €". Without a balance (two months or
-// fewer) only the rate.
+// fewer), where the window keeps the figures of earlier inputs, that it
+// keeps them and why, then the rate: "Ergebnisse unverändert, der Kredit
+// von 900,00 € ist nach 1 Monat getilgt, Rate 500 € im Monat".
 std::string SpokenResults(const LoanParameters& parameters, const ResultTexts& texts);
 
+// A result the window still shows from earlier inputs, as it is said, so
+// that no old figure is heard as current: "26.255,51 €, unverändert, gilt
+// für frühere Eingaben".
+std::string SpokenAsEarlierResult(const std::string& spoken);
+
 // After "erf. Rate" wrote yearlyPaymentText into its field: "Rate 8.214,63 €
-// im Jahr, 685 € im Monat, Restschuld nach 10 Jahren 0,00 €".
+// im Jahr, 685 € im Monat, Restschuld nach 10 Jahren 0,00 €"; without a
+// balance, that the results are kept, as SpokenResults says it.
 std::string SpokenRequiredPayment(const std::string& yearlyPaymentText,
                                   const LoanParameters& parameters, const ResultTexts& texts);
 
 // After "max. Kredit" wrote creditText into its field: "Kredit 47.470,89 €,
-// Restschuld nach 10 Jahren 0,00 €".
+// Restschuld nach 10 Jahren 0,00 €"; without a balance, as above.
 std::string SpokenMaximumCredit(const std::string& creditText, const LoanParameters& parameters,
                                 const ResultTexts& texts);
 

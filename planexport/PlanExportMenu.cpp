@@ -173,8 +173,10 @@ void PlanExportMenu::CopySelectedRow()
     const QModelIndexList rows = list.selectionModel()->selectedRows();
     if (rows.isEmpty())
         return;
-    exporter.Copy({rows.constFirst().row(), 1}, ColumnTitles::Left);
-    emit finished(QStringLiteral("Zeile kopiert"));
+    const int row = rows.constFirst().row();
+    exporter.Copy({row, 1}, ColumnTitles::Left);
+    // Named by its month, the number in the row's first cell.
+    emit finished(QStringLiteral("Zeile %1 kopiert").arg(row + 1));
 }
 
 void PlanExportMenu::CopyWholePlan()

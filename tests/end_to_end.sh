@@ -520,10 +520,12 @@ hear_part() {
 
 # Asks the program's main window through the accessibility bus, as assistive
 # technology does: "press NAME" runs the press action of the control whose
-# name starts with NAME, "text NAME" prints that control's text.
+# name starts with NAME and prints how many milliseconds the call took to
+# get its reply, "text NAME" prints that control's text.
 ask_main_window() {
   /usr/bin/python3 - "$pid" "$@" <<'PYTHON'
 import sys
+import time
 import warnings
 import gi
 gi.require_version("Atspi", "2.0")
@@ -549,7 +551,10 @@ named = [c for c in descendants(window) if c.get_name().startswith(name)]
 if command == "press":
     action = next(c.get_action_iface() for c in named if c.get_role() == Atspi.Role.PUSH_BUTTON)
     names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+    # A call without a reply fails after the bus's time-out.
+    started = time.monotonic()
     action.do_action(names.index("Press"))
+    print(round((time.monotonic() - started) * 1000))
 else:
     text = next(c.get_text_iface() for c in named if c.get_text_iface() is not None)
     print(text.get_text(0, text.get_character_count()))
@@ -770,8 +775,8 @@ check_reader_plan_rows() {
 check_reader_press_during_plan() {
   start_program_for_reader || return 1
   open_plan || return 1
-  ask_main_window press "Tilgungsplan" || { seen="no press of Tilgungsplan through the accessibility bus"; return 1; }
-  ask_main_window press "erf" || { seen="no press of erf. Rate through the accessibility bus"; return 1; }
+  ask_main_window press "Tilgungsplan" >/dev/null || { seen="no press of Tilgungsplan through the accessibility bus"; return 1; }
+  ask_main_window press "erf" >/dev/null || { seen="no press of erf. Rate through the accessibility bus"; return 1; }
   sleep 1
   local plans payment
   plans=$(xdotool search --all --onlyvisible --pid "$pid" --name "$plan_title" 2>/dev/null | wc -l)
@@ -784,7 +789,7 @@ check_reader_press_during_plan() {
   timeout 10 xdotool windowactivate --sync "$plan_window" >/dev/null 2>&1
   xdotool key Escape
   wait_until 10 eval '! window_shown "$plan_title"' || { seen="the plan did not close"; return 1; }
-  ask_main_window press "erf"
+  ask_main_window press "erf" >/dev/null
   wait_until 10 eval '[ "$(ask_main_window text "Rate in Euro")" = 8214.63 ]' \
     || { seen="after the plan, erf. Rate pressed through the accessibility bus wrote nothing"; return 1; }
 }
@@ -803,6 +808,109 @@ check_reader_about_lines() {
   xdotool key Return
   wait_until 10 eval '[ -z "$(find_shown_window "^Über Tilgomat\$")" ]' \
     || { seen="Return left the about box open"; return 1; }
+}
+
+# A press through the accessibility bus gets its reply within a second, also
+# when it opens a box: the about box, and the warning of "Tilgungsplan" at a
+# payment of 2900. Orca then reads the box, and Return closes it.
+check_reader_press_answered_at_once() {
+  start_program_for_reader || return 1
+  local button box said took
+  for button in "Tilgungsplan" "Über"; do
+    if [ "$button" = "Tilgungsplan" ]; then
+      box="^Tilgungsplan Fehler!\$" said="Die Rate ist zu gering."
+      xdotool key Tab Tab Tab
+      hear "6000 ausgewählt." || return 1
+      xdotool type --delay 150 2900
+      hear_part "Rate 242 € im Monat" || return 1
+    else
+      box="^Über Tilgomat\$" said="Alarm Über Tilgomat."
+    fi
+    mark_speech
+    took=$(ask_main_window press "$button") \
+      || { seen="$button: the press got no reply"; return 1; }
+    [ "$took" -lt 1000 ] || { seen="$button: the press took $took ms to answer"; return 1; }
+    wait_until 10 eval '[ -n "$(find_shown_window "$box")" ]' \
+      || { seen="$button: no box after the press"; return 1; }
+    hear_part "$said" || { seen="$button: $seen"; return 1; }
+    xdotool key Return
+    wait_until 10 eval '[ -z "$(find_shown_window "$box")" ]' \
+      || { seen="$button: Return left the box open"; return 1; }
+  done
+}
+
+# The worked fault: after "erf. Rate" paid the loan off within 1 year, the
+# old payment typed back is said with its Restschuld again, not left unsaid
+# because it was said once before the button's words.
+check_reader_results_after_required_payment() {
+  start_program_for_reader || return 1
+  xdotool key Tab Tab Tab Tab Tab
+  hear "Zinsfestschreibung 10 Jahre Schieber." || return 1
+  xdotool key Home
+  hear "1 Jahr." || return 1
+  xdotool key shift+Tab shift+Tab
+  hear "6000 ausgewählt." || return 1
+  mark_speech
+  xdotool type --delay 300 14400
+  hear_pattern '^Restschuld nach 1 Jahr [1-9]' || return 1
+  local results
+  results=$(heard_since_mark | grep '^Restschuld nach 1 Jahr' | tail -n1)
+  xdotool key Tab
+  hear "erforderliche Rate Druckknopf." || return 1
+  mark_speech
+  xdotool key space
+  hear_part "Restschuld nach 1 Jahr 0,00 €" || return 1
+  xdotool key shift+Tab
+  hear_pattern "ausgewählt\.$" || return 1
+  mark_speech
+  xdotool type --delay 300 14400
+  hear "$results"
+}
+
+# A row copied twice through the context menu is said twice, with its month.
+check_reader_copy_said_twice() {
+  start_program_for_reader || return 1
+  open_plan || return 1
+  hear "Tilgungsplan, 179 Monate." || return 1
+  hear_pattern "$(month_spoken 1)" || return 1
+  xdotool key Down
+  hear_pattern "$(month_spoken 2)" || return 1
+  local copy
+  for copy in first second; do
+    mark_speech
+    xdotool key shift+F10
+    hear "Zeile kopieren." || { seen="$copy copy: $seen"; return 1; }
+    xdotool key Return
+    hear "Zeile 2 kopiert." || { seen="$copy copy: $seen"; return 1; }
+  done
+}
+
+# Credit 900 is paid off in month 2: the window keeps the balance of 65000,
+# and speech says that the results are unchanged, also in the Restschuld
+# field, never its figure as the current one.
+check_reader_kept_results_unchanged() {
+  start_program_for_reader || return 1
+  xdotool key Tab
+  hear "65000 ausgewählt." || return 1
+  mark_speech
+  xdotool type --delay 150 900
+  hear "Ergebnisse unverändert, der Kredit von 900,00 € ist nach 2 Monaten getilgt, Rate 500 € im Monat." \
+    || return 1
+  mark_speech
+  xdotool key Tab Tab Tab Tab Tab
+  hear_part "26.255,51 €, unverändert, gilt für frühere Eingaben" || return 1
+  never_heard '^26\.255,51 €( ausgewählt)?\.?$' "the kept Restschuld as current"
+}
+
+# "14.400" typed into the payment field is read as 14,40 € a year, with a
+# point as the decimal point; speech says what it was read as.
+check_reader_payment_german_writing() {
+  start_program_for_reader || return 1
+  xdotool key Tab Tab Tab
+  hear "6000 ausgewählt." || return 1
+  mark_speech
+  xdotool type --delay 150 14.400
+  hear_part "14,40 € im Jahr, der Punkt trennt die Dezimalstellen"
 }
 
 # --- the table ---------------------------------------------------------------
@@ -850,6 +958,11 @@ fi
   "accessible presses do nothing in the main window while the plan is open:check_reader_press_during_plan"
   "Orca: the plan opens on month 1; Down, Ctrl+End and Ctrl+Home read their months:check_reader_plan_rows"
   "Orca: the about text is read line by line:check_reader_about_lines"
+  "Orca: presses on Über and on Tilgungsplan at 2900 answered within a second, then the box read:check_reader_press_answered_at_once"
+  "Orca: after erf. Rate the old payment typed back says its Restschuld again:check_reader_results_after_required_payment"
+  "Orca: a row copied twice says Zeile 2 kopiert twice:check_reader_copy_said_twice"
+  "Orca: credit 900 says Ergebnisse unverändert, and the Restschuld field too:check_reader_kept_results_unchanged"
+  "Orca: 14.400 typed as the payment says it was read as 14,40 €:check_reader_payment_german_writing"
 )
 passed=0
 failed=0

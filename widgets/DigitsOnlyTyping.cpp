@@ -1,10 +1,11 @@
 #include "widgets/DigitsOnlyTyping.h"
 
+#include "widgets/FieldTip.h"
+
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
@@ -52,11 +53,10 @@ protected:
     }
 
 private:
-    // Below the field, where a tip of the field itself would appear.
     void TellRefused()
     {
         const QString hint = QStringLiteral("Nur Ziffern möglich");
-        QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), hint, &field);
+        ShowTipAtField(field, hint);
         if (sayHint)
             sayHint(hint);
     }

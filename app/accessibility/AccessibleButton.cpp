@@ -40,8 +40,11 @@ public:
     {
         if (!Button()->isEnabled() || BlockedByModalWindow(*Button()))
             return;
+        // As Qt's own buttons do: the click follows once the call has
+        // returned (see AfterReply.h), and the button is seen pressed
+        // meanwhile, as after the space bar.
         if (name == pressAction())
-            Button()->click();
+            Button()->animateClick();
         else
             QAccessibleWidget::doAction(name);
     }

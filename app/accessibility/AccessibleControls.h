@@ -34,6 +34,12 @@ void ReadWhole(QLineEdit& field);
 // it is read whole as a German amount, "26.255,51 €", since a German voice
 // drops the point.
 void ReadAsEuros(QLineEdit& field);
+// The euro field still shows a result of earlier inputs (the window keeps
+// them where a loan is paid off within two months), or, with false, a
+// current one again. An earlier one is read with that said after it,
+// "26.255,51 €, unverändert, gilt für frühere Eingaben"; the field shows
+// what it showed.
+void ReadAsEarlierResult(QLineEdit& field, bool earlier);
 // The slider's value is told in its unit.
 void SpeakValueIn(QSlider& slider, SliderUnit unit);
 // The button's press works for assistive technology only while no modal

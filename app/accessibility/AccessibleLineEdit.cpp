@@ -1,5 +1,7 @@
 #include "app/accessibility/AccessibleLineEdit.h"
 
+#include "app/accessibility/AccessibleControls.h"
+#include "app/accessibility/AfterReply.h"
 #include "app/accessibility/ModalBlocking.h"
 #include "loan/SpokenTexts.h"
 
@@ -15,6 +17,8 @@ namespace tilgomat {
 
 namespace {
 
+constexpr char earlierResultProperty[] = "tilgomatEarlierResult";
+
 // A figure in euros as a German hears it, "26255.51" as "26.255,51 €", and
 // where each of the figure's characters lies in it: a caret or selection
 // between two digits of the figure lies between the same two digits here.
@@ -22,7 +26,10 @@ struct HeardAmount {
     QString text;
     std::vector<int> offsets;  // one for each offset in the figure, its end included
 
-    explicit HeardAmount(const QString& figure)
+    // earlier: the figure belongs to earlier inputs, which is said after it.
+    // The figure's end is the end of all that is read, so the whole figure
+    // selected is read with those words, never as a current figure alone.
+    HeardAmount(const QString& figure, bool earlier)
     {
         if (figure.isEmpty()) {
             offsets.push_back(0);
@@ -38,6 +45,8 @@ struct HeardAmount {
             offsets.push_back(heard);
             heard = std::min(heard + 1, static_cast<int>(text.size()));
         }
+        if (earlier)
+            text = QString::fromUtf8(SpokenAsEarlierResult(text.toStdString()));
         offsets.push_back(static_cast<int>(text.size()));
     }
 
@@ -96,8 +105,12 @@ public:
 
     void doAction(const QString& name) override
     {
-        if (!Blocked())
-            QAccessibleWidget::doAction(name);
+        if (Blocked())
+            return;
+        RunAfterReply(*Field(), [this, name] {
+            if (!Blocked())
+                QAccessibleWidget::doAction(name);
+        });
     }
 
     // --- text
@@ -200,15 +213,19 @@ private:
     {
         return Field()->echoMode() == QLineEdit::Normal ? Field()->text() : Field()->displayText();
     }
-    QString ReadText() const { return euros ? HeardAmount(ShownText()).text : ShownText(); }
+    HeardAmount Heard() const
+    {
+        return HeardAmount(ShownText(), Field()->property(earlierResultProperty).toBool());
+    }
+    QString ReadText() const { return euros ? Heard().text : ShownText(); }
     // Between an offset in the field and one in the text read.
     int ReadOffset(int fieldOffset) const
     {
-        return euros ? HeardAmount(ShownText()).HeardOffset(fieldOffset) : fieldOffset;
+        return euros ? Heard().HeardOffset(fieldOffset) : fieldOffset;
     }
     int FieldOffset(int readOffset) const
     {
-        return euros ? HeardAmount(ShownText()).FigureOffset(readOffset) : readOffset;
+        return euros ? Heard().FigureOffset(readOffset) : readOffset;
     }
 
     // Where the text starts inside the field's frame.
@@ -227,6 +244,19 @@ private:
 QAccessibleInterface* CreateAccessibleLineEdit(QLineEdit& field, bool euros)
 {
     return new AccessibleLineEdit(&field, euros);
+}
+
+void ReadAsEarlierResult(QLineEdit& field, bool earlier)
+{
+    if (field.property(earlierResultProperty).toBool() == earlier)
+        return;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+    const QString before = accessible ? accessible->text(QAccessible::Value) : QString();
+    field.setProperty(earlierResultProperty, earlier);
+    if (!accessible || !QAccessible::isActive())
+        return;
+    QAccessibleTextUpdateEvent changed(&field, 0, before, accessible->text(QAccessible::Value));
+    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace tilgomat

@@ -1,5 +1,6 @@
 #include "app/accessibility/AccessibleMenuEntry.h"
 
+#include "app/accessibility/AfterReply.h"
 #include "app/accessibility/WithoutMnemonic.h"
 
 #include <QAccessible>
@@ -82,10 +83,20 @@ public:
     {
         return action->isSeparator() ? QStringList() : QStringList{pressAction()};
     }
+    // The entry is chosen once the call has returned (see AfterReply.h):
+    // the menu closes, as after a click, and what the entry opens waits on
+    // its own.
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && action->isEnabled())
-            action->trigger();
+        if (name != pressAction() || !action->isEnabled())
+            return;
+        RunAfterReply(*action, [shownIn = menu, chosen = action] {
+            if (!chosen || !chosen->isEnabled())
+                return;
+            if (shownIn)
+                shownIn->hide();
+            chosen->trigger();
+        });
     }
     QStringList keyBindingsForAction(const QString& name) const override
     {

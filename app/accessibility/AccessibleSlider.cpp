@@ -1,6 +1,7 @@
 #include "app/accessibility/AccessibleSlider.h"
 
 #include "app/accessibility/AccessibleControls.h"
+#include "app/accessibility/AfterReply.h"
 #include "app/accessibility/ModalBlocking.h"
 #include "app/accessibility/OwnInterface.h"
 #include "loan/ResultTexts.h"
@@ -54,8 +55,12 @@ public:
     }
     void doAction(const QString& name) override
     {
-        if (!BlockedByModalWindow(*Slider()))
-            QAccessibleWidget::doAction(name);
+        if (BlockedByModalWindow(*Slider()))
+            return;
+        RunAfterReply(*Slider(), [this, name] {
+            if (!BlockedByModalWindow(*Slider()))
+                QAccessibleWidget::doAction(name);
+        });
     }
 
 private:

@@ -14,6 +14,14 @@ namespace tilgomat {
 
 namespace {
 
+// What the user heard last from the program, whichever window's announcer
+// said it: the user has one pair of ears for all of them.
+QString& LastSaid()
+{
+    static QString said;
+    return said;
+}
+
 // Longer than the pause between two keys of someone typing at an ordinary
 // pace (0.55 s), so a number typed in one go is announced once, whole.
 constexpr int restMilliseconds = 1000;
@@ -121,12 +129,11 @@ Announcer::Announcer(QWidget& window) : QObject(&window), region(new Region(wind
     rest.setInterval(restMilliseconds);
     connect(&rest, &QTimer::timeout, this, [this] {
         // An edit that ends where it began (a digit typed and deleted again)
-        // has nothing new to say.
-        QString text = std::exchange(waiting, QString());
-        if (text == saidAtRest)
-            return;
-        saidAtRest = text;
-        Say(text);
+        // has nothing new to say. Anything else the user heard meanwhile, a
+        // button's or a menu's words, makes the results news again.
+        const QString text = std::exchange(waiting, QString());
+        if (waitingSaidAlways || text != LastSaid())
+            Say(text);
     });
 }
 
@@ -142,6 +149,7 @@ Announcer::~Announcer()
 // with, on the object it was told about.
 void Announcer::Say(const QString& text)
 {
+    LastSaid() = text;
     notifications[turn]->Hide();
     turn = (turn + 1) % notifications.size();
     notifications[turn]->Show(text);
@@ -154,7 +162,18 @@ QAccessibleInterface* Announcer::StatusRegion() const
 
 void Announcer::AnnounceWhenResting(const QString& text)
 {
+    WaitForRest(text, false);
+}
+
+void Announcer::AnnounceDoneWhenResting(const QString& text)
+{
+    WaitForRest(text, true);
+}
+
+void Announcer::WaitForRest(const QString& text, bool always)
+{
     waiting = text;
+    waitingSaidAlways = always;
     rest.start();
 }
 

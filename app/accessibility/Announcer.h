@@ -30,10 +30,15 @@ public:
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
 
-    // Said once the caller has stopped calling for a second, so typing and
-    // dragging are not talked over; the last text wins, and is not said
-    // again when it is the text said at the last rest.
+    // A result, said once the caller has stopped calling for a second, so
+    // typing and dragging are not talked over; the last text wins, and it
+    // is left unsaid only when it is what the user heard last, from
+    // whichever announcement of whichever window.
     void AnnounceWhenResting(const QString& text);
+    // A finished action, said once the caller rests as a result is, but
+    // every time: a second copy is as much news as the first, and silence
+    // would sound like a cancelled one.
+    void AnnounceDoneWhenResting(const QString& text);
     // Said at once; a text waiting for rest is still said when it is due.
     void AnnounceNow(const QString& text);
     // Said at once in place of a text waiting for rest.
@@ -47,10 +52,11 @@ private:
     class Notification;
 
     void Say(const QString& text);
+    void WaitForRest(const QString& text, bool always);
 
     QTimer rest;
     QString waiting;
-    QString saidAtRest;
+    bool waitingSaidAlways = false;
     Region* region;
     std::array<Notification*, 2> notifications{};
     std::size_t turn = 0;  // the one shown last

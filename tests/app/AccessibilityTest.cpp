@@ -7,6 +7,7 @@
 #include "app/accessibility/AccessibleControls.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPrintDialog>
@@ -15,7 +16,9 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 
+#include <cstring>
 #include <memory>
 
 #include <typeinfo>
@@ -66,9 +69,11 @@ class AccessibilityTest : public QObject {
 
     // What the window's shown notification says, found through the
     // accessible tree as a screen reader finds it; empty while none is shown.
-    QString Announced() const
+    // The main window's unless another is named.
+    QString Announced(QWidget* announcing = nullptr) const
     {
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(fixture.window.get());
+        QAccessibleInterface* window
+            = QAccessible::queryAccessibleInterface(announcing ? announcing : fixture.window.get());
         QStringList shown;
         for (int index = 0; index < window->childCount(); ++index) {
             QAccessibleInterface* child = window->child(index);
@@ -206,6 +211,8 @@ private slots:
         Accessible("planButton")->actionInterface()->doAction(press);
         Accessible("requiredPaymentButton")->actionInterface()->doAction(press);
         Accessible("credit")->editableTextInterface()->replaceText(0, 5, QStringLiteral("7"));
+        // Longer than a press takes to follow its call.
+        QTest::qWait(300);
         QCOMPARE(fixture.Text("yearlyPayment"), QStringLiteral("6000"));
         QCOMPARE(fixture.Text("credit"), QStringLiteral("65000"));
         int planWindows = 0;
@@ -220,7 +227,63 @@ private slots:
         for (const QString& name : controls)
             QVERIFY2(!Accessible(name)->state().disabled, qPrintable(name));
         Accessible("requiredPaymentButton")->actionInterface()->doAction(press);
-        QCOMPARE(fixture.Text("yearlyPayment"), QStringLiteral("8214.63"));
+        QTRY_COMPARE(fixture.Text("yearlyPayment"), QStringLiteral("8214.63"));
+    }
+
+    void pressAnsweredBeforeTheBox_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("yearlyPayment");
+        QTest::addColumn<QString>("boxTitle");
+        QTest::newRow("Über") << "aboutButton" << "6000" << "Über Tilgomat";
+        QTest::newRow("Tilgungsplan, payment too small")
+            << "planButton" << "2900" << "Tilgungsplan Fehler!";
+    }
+
+    // A screen reader's press returns at once; the box opens afterwards, so
+    // the reader is not held while it is open.
+    void pressAnsweredBeforeTheBox()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, yearlyPayment);
+        QFETCH(QString, boxTitle);
+        fixture.Control<QLineEdit>("yearlyPayment")->setText(yearlyPayment);
+        fixture.boxes->ExpectBox();
+        Accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(fixture.boxes->captured.empty());
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE(fixture.boxes->captured.size(), std::size_t{1});
+        QCOMPARE(fixture.boxes->captured.front().title, boxTitle);
+    }
+
+    // A press on a menu entry returns before the entry's work is done; the
+    // menu closes, as after a click, and the work follows.
+    void menuEntryPressAnsweredFirst()
+    {
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        auto* list = plan->findChild<QTableView*>();
+        list->setFocus();
+        QGuiApplication::clipboard()->clear();
+        bool copiedInsideTheCall = true;
+        QTimer::singleShot(0, list, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(menu);
+            for (int index = 0; index < entries->childCount(); ++index) {
+                QAccessibleInterface* entry = entries->child(index);
+                if (entry->text(QAccessible::Name) != QLatin1String("Ganzen Plan kopieren"))
+                    continue;
+                entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                copiedInsideTheCall = !QGuiApplication::clipboard()->text().isEmpty();
+            }
+        });
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(list, &key);
+        QVERIFY(!copiedInsideTheCall);
+        QVERIFY(!QApplication::activePopupWidget());
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Nr.")));
     }
 
     // The about text is read line by line: a read-only text whose caret the
@@ -469,9 +532,10 @@ private slots:
     }
 
     // The notification shown now, if any.
-    QAccessibleInterface* ShownNotification() const
+    QAccessibleInterface* ShownNotification(QWidget* announcing = nullptr) const
     {
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(fixture.window.get());
+        QAccessibleInterface* window
+            = QAccessible::queryAccessibleInterface(announcing ? announcing : fixture.window.get());
         for (int index = 0; index < window->childCount(); ++index) {
             QAccessibleInterface* child = window->child(index);
             for (int entry = 0; child->role() == QAccessible::StatusBar && entry < child->childCount();
@@ -504,6 +568,143 @@ private slots:
         QTest::keyClick(credit, Qt::Key_Backspace);
         QTRY_VERIFY_WITH_TIMEOUT(Announced() != results, 3000);
         QVERIFY(ShownNotification() != said);
+    }
+
+    // The results the user heard before a button's words are news again
+    // after them: "erf. Rate" paid the loan off, and the old payment typed
+    // back must say that it is not.
+    void resultsSaidAgainAfterAButton()
+    {
+        auto* payment = fixture.Control<QLineEdit>("yearlyPayment");
+        fixture.SetInputs(QStringLiteral("65000"), QStringLiteral("14400"), 450, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(Announced().startsWith(QStringLiteral("Restschuld nach 1 Jahr ")),
+                                 3000);
+        const QString results = Announced();
+        auto* required = fixture.Control<QPushButton>("requiredPaymentButton");
+        required->setFocus();
+        QTest::keyClick(required, Qt::Key_Space);
+        QVERIFY(Announced().endsWith(QStringLiteral("Restschuld nach 1 Jahr 0,00 €")));
+        payment->setText(QStringLiteral("14400"));
+        QTRY_COMPARE_WITH_TIMEOUT(Announced(), results, 3000);
+    }
+
+    // Each rest says what the typing has come to, also when the balance
+    // stays as it was: "2", "25", "250" typed slowly are three credits.
+    void slowTypingSaidAtEveryRest()
+    {
+        auto* credit = fixture.Control<QLineEdit>("credit");
+        credit->setFocus();
+        credit->selectAll();
+        for (const char* typed : {"2", "25", "250"}) {
+            QTest::keyClick(credit, typed[std::strlen(typed) - 1]);
+            QTRY_COMPARE_WITH_TIMEOUT(Announced(),
+                                      QStringLiteral("Ergebnisse unverändert, der Kredit von "
+                                                     "%1,00 € ist nach 1 Monat getilgt, Rate "
+                                                     "500 € im Monat")
+                                          .arg(typed),
+                                      3000);
+        }
+    }
+
+    void keptResultsMarkedForTheEar_data()
+    {
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("announced");
+        QTest::newRow("credit 900") << "900"
+                                    << "Ergebnisse unverändert, der Kredit von 900,00 € ist nach 2 "
+                                       "Monaten getilgt, Rate 500 € im Monat";
+        QTest::newRow("empty credit") << ""
+                                      << "Ergebnisse unverändert, ohne Kredit gibt es nichts zu "
+                                         "tilgen, Rate 500 € im Monat";
+    }
+
+    // Where the window keeps the results of earlier inputs, the fields and
+    // the chart show them as before, but they are read as earlier ones, and
+    // the announcement says so; with a balance again, they are current.
+    void keptResultsMarkedForTheEar()
+    {
+        QFETCH(QString, credit);
+        QFETCH(QString, announced);
+        const QString chart = Accessible("chart")->text(QAccessible::Name);
+        const QString earlier = QStringLiteral(", unverändert, gilt für frühere Eingaben");
+        fixture.Control<QLineEdit>("credit")->setText(credit);
+        QCOMPARE(fixture.Text("remainingDebt"), QStringLiteral("26255.51"));
+        QCOMPARE(Accessible("remainingDebt")->text(QAccessible::Value), "26.255,51 €" + earlier);
+        QCOMPARE(Accessible("paidToDate")->text(QAccessible::Value), "60.000,00 €" + earlier);
+        QCOMPARE(Accessible("interestToDate")->text(QAccessible::Value), "21.255,50 €" + earlier);
+        QCOMPARE(Accessible("chart")->text(QAccessible::Name), chart + earlier);
+        // The whole figure selected, as after Tab, is read with the words
+        // after it; the caret stays on the figure's digits.
+        auto* field = fixture.Control<QLineEdit>("remainingDebt");
+        QAccessibleTextInterface* texts = Accessible("remainingDebt")->textInterface();
+        field->selectAll();
+        int start = -1;
+        int end = -1;
+        texts->selection(0, &start, &end);
+        QCOMPARE(texts->text(start, end), "26.255,51 €" + earlier);
+        field->setCursorPosition(2);
+        QCOMPARE(texts->cursorPosition(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(Announced(), announced, 3000);
+
+        fixture.Control<QLineEdit>("credit")->setText(QStringLiteral("65000"));
+        QCOMPARE(Accessible("remainingDebt")->text(QAccessible::Value), QStringLiteral("26.255,51 €"));
+        QCOMPARE(Accessible("chart")->text(QAccessible::Name), chart);
+    }
+
+    void paymentInGermanWritingTipped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("thousands point")
+            << "14.400" << "14,40 € im Jahr, der Punkt trennt die Dezimalstellen";
+        QTest::newRow("decimal comma")
+            << "7200,50" << "7.200,00 € im Jahr, der Punkt trennt die Dezimalstellen";
+    }
+
+    // The tip at the field and the announcement say what the text was read
+    // as; the field keeps reading a point as the decimal point.
+    void paymentInGermanWritingTipped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, tip);
+        auto* payment = fixture.Control<QLineEdit>("yearlyPayment");
+        payment->setFocus();
+        payment->selectAll();
+        QTest::keyClicks(payment, typed);
+        QCOMPARE(QToolTip::text(), tip);
+        QVERIFY(QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Announced().startsWith(tip + ", Restschuld nach 10 Jahren "), 3000);
+        QCOMPARE(fixture.Text("monthlyPayment"),
+                 typed.startsWith(QStringLiteral("14")) ? QStringLiteral("(=1 €/Monat)")
+                                                        : QStringLiteral("(=600 €/Monat)"));
+        QToolTip::hideText();
+    }
+
+    // What the plan window said was heard too: the results said before it
+    // are news again afterwards.
+    void resultsSaidAgainAfterThePlanSpoke()
+    {
+        auto* credit = fixture.Control<QLineEdit>("credit");
+        credit->setFocus();
+        QTest::keyClick(credit, Qt::Key_End);
+        QTest::keyClick(credit, Qt::Key_Backspace);
+        QTRY_VERIFY_WITH_TIMEOUT(Announced().startsWith(QStringLiteral("Restschuld nach 10 Jahren ")),
+                                 3000);
+        const QString results = Announced();
+        QAccessibleInterface* said = ShownNotification();
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(plan);
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        plan->findChild<QTableView*>()->selectRow(0);
+        QTest::keySequence(plan, QKeySequence::Copy);
+        QTRY_COMPARE_WITH_TIMEOUT(Announced(plan), QStringLiteral("Zeile 1 kopiert"), 3000);
+        plan->close();
+        QTRY_VERIFY(!fixture.PlanWindow());
+        credit->setFocus();
+        QTest::keyClick(credit, Qt::Key_Backspace);
+        QTest::keyClick(credit, Qt::Key_0);
+        QTRY_VERIFY_WITH_TIMEOUT(ShownNotification() != said, 3000);
+        QCOMPARE(Announced(), results);
     }
 
     void filledInValuesAnnouncedAtOnce_data()
@@ -555,6 +756,25 @@ private slots:
         QTest::keyClick(control, Qt::Key_Right);
         QCOMPARE(Announced(), spoken);
         QTRY_COMPARE_WITH_TIMEOUT(Announced(), results, 3000);
+    }
+
+    // A finished action is said every time, twice in a row too: a second
+    // copy must not sound like a cancelled one. A row is named by its month.
+    void copySaidEveryTime()
+    {
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        auto* list = plan->findChild<QTableView*>();
+        list->setFocus();
+        list->selectRow(1);
+        QAccessibleInterface* first = nullptr;
+        for (int copy = 0; copy < 2; ++copy) {
+            QTest::keySequence(plan, QKeySequence::Copy);
+            QTRY_VERIFY_WITH_TIMEOUT(ShownNotification(plan) && ShownNotification(plan) != first,
+                                     3000);
+            QCOMPARE(Announced(plan), QStringLiteral("Zeile 2 kopiert"));
+            first = ShownNotification(plan);
+        }
     }
 
     void planTableNamedWithItsMonths()

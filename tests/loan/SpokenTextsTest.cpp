@@ -77,10 +77,27 @@ private slots:
             << QByteArray("650000") << QByteArray("60000") << 10
             << QByteArray("Restschuld nach 10 Jahren 262.554,94 €, Rate 5.000 € im Monat, "
                           "gezahlt 600.000,00 €, Zinsanteil 212.554,95 €");
-        // Paid off in month 2: the balance fields keep their texts, only the
-        // rate changes on screen, and only the rate is said.
-        QTest::newRow("paid off in month 2") << QByteArray("65000") << QByteArray("480000") << 10
-                                             << QByteArray("Rate 40.000 € im Monat");
+        // Paid off within two months or nothing to pay off: the balance
+        // fields and the chart keep the figures of earlier inputs, and only
+        // the rate changes on screen. Speech says so, and why; the credit it
+        // names tells "25" from "250" typed.
+        QTest::newRow("paid off in month 2")
+            << QByteArray("65000") << QByteArray("480000") << 10
+            << QByteArray("Ergebnisse unverändert, der Kredit von 65.000,00 € ist nach 2 Monaten "
+                          "getilgt, Rate 40.000 € im Monat");
+        QTest::newRow("credit 900") << QByteArray("900") << QByteArray("6000") << 10
+                                    << QByteArray("Ergebnisse unverändert, der Kredit von 900,00 € "
+                                                  "ist nach 2 Monaten getilgt, Rate 500 € im Monat");
+        QTest::newRow("credit 250") << QByteArray("250") << QByteArray("6000") << 10
+                                    << QByteArray("Ergebnisse unverändert, der Kredit von 250,00 € "
+                                                  "ist nach 1 Monat getilgt, Rate 500 € im Monat");
+        QTest::newRow("empty credit") << QByteArray("") << QByteArray("6000") << 10
+                                      << QByteArray("Ergebnisse unverändert, ohne Kredit gibt es "
+                                                    "nichts zu tilgen, Rate 500 € im Monat");
+        QTest::newRow("credit below zero")
+            << QByteArray("-5") << QByteArray("6000") << 10
+            << QByteArray("Ergebnisse unverändert, ohne Kredit gibt es nichts zu tilgen, Rate "
+                          "500 € im Monat");
     }
 
     void resultsAfterAChange()
@@ -102,6 +119,21 @@ private slots:
         const Reading credit = Read("47470.89", "6000", 450, 10);
         QCOMPARE(Bytes(SpokenMaximumCredit("47470.89", credit.parameters, credit.texts)),
                  QByteArray("Kredit 47.470,89 €, Restschuld nach 10 Jahren 0,00 €"));
+        // Nothing to pay off: the window keeps the earlier results.
+        const Reading noCredit = Read("0", "0.00", 450, 10);
+        QCOMPARE(Bytes(SpokenRequiredPayment("0.00", noCredit.parameters, noCredit.texts)),
+                 QByteArray("Rate 0,00 € im Jahr, 0 € im Monat, Ergebnisse unverändert, ohne "
+                            "Kredit gibt es nichts zu tilgen"));
+        QCOMPARE(Bytes(SpokenMaximumCredit("0.00", noCredit.parameters, noCredit.texts)),
+                 QByteArray("Kredit 0,00 €, Ergebnisse unverändert, ohne Kredit gibt es nichts "
+                            "zu tilgen"));
+    }
+
+    // A figure kept from earlier inputs is never heard as current.
+    void earlierResultMarked()
+    {
+        QCOMPARE(Bytes(SpokenAsEarlierResult("26.255,51 €")),
+                 QByteArray("26.255,51 €, unverändert, gilt für frühere Eingaben"));
     }
 
     void slidersNamedWithTheirValues_data()

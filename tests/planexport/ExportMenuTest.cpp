@@ -598,7 +598,7 @@ private slots:
         QTest::addColumn<int>("selectedRow");
         QTest::addColumn<bool>("diskFull");
         QTest::addColumn<QString>("told");       // empty: nothing
-        QTest::newRow("row, Ctrl+C") << "Ctrl+C" << "" << 3 << false << "Zeile kopiert";
+        QTest::newRow("row, Ctrl+C") << "Ctrl+C" << "" << 3 << false << "Zeile 4 kopiert";
         QTest::newRow("no row selected, Ctrl+C") << "Ctrl+C" << "" << -1 << false << "";
         QTest::newRow("whole plan, menu entry")
             << "&Ganzen Plan kopieren" << "" << -1 << false << "Ganzer Plan kopiert";
