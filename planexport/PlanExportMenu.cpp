@@ -170,10 +170,11 @@ void PlanExportMenu::CopyWholePlan()
 namespace {
 
 // The file's name without its folder: the user has just chosen the folder,
-// and a path spoken letter by letter is long.
+// and a path spoken letter by letter is long. A comma, not a colon: a voice
+// says a colon's name aloud.
 QString SavedText(const QString& savedAs, const QString& fileName)
 {
-    return QStringLiteral("Tilgungsplan %1 gespeichert: %2")
+    return QStringLiteral("Tilgungsplan %1 gespeichert, Datei %2")
         .arg(savedAs, QFileInfo(fileName).fileName());
 }
 

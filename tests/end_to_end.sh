@@ -460,15 +460,35 @@ german=de_DE.UTF-8
 
 start_reader_once() {
   mkdir -p "$reader/config/speech-dispatcher/modules" "$reader/data" "$reader/cache"
+  # Debian's own symbol settings of speech-dispatcher 0.11 (its
+  # /etc/speech-dispatcher/speechd.conf): the server replaces punctuation by
+  # words at the level Orca asks for, which by Orca's default is "most", so
+  # a colon is heard as "Doppelpunkt", a lone dash as "Strich".
   cat >"$reader/config/speech-dispatcher/speechd.conf" <<CONF
 AddModule "generic" "sd_generic" "generic.conf"
 DefaultModule generic
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
 CONF
+  # The voice takes its time as a real one does, 60 ms a character: what
+  # reaches it goes into spoken.txt at once, what it said to the end into
+  # heard.txt. Speech that is stopped ends the voice and goes no further.
+  cat >"$reader/voice.sh" <<'VOICE'
+printf '%s\n' "$2" >>"$1/spoken.txt"
+milliseconds=$((${#2} * 60))
+sleep "$((milliseconds / 1000)).$(printf %03d $((milliseconds % 1000)))"
+printf '%s\n' "$2" >>"$1/heard.txt"
+VOICE
   # German and Orca's own English (its language in a C locale), both in UTF-8.
   cat >"$reader/config/speech-dispatcher/modules/generic.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$reader/spoken.txt"
+GenericExecuteSynth "sh $reader/voice.sh $reader \\'\$DATA\\'"
 GenericLanguage "de" "de" "utf-8"
 GenericLanguage "en" "en" "utf-8"
 AddVoice "de" "MALE1" "de"
@@ -501,6 +521,19 @@ heard_since_mark() {
     | sed -n "/SPEECH OUTPUT: '/{s/.*SPEECH OUTPUT: '//; s/' *{.*\$//; s/'\$//; p}"
 }
 heard() { heard_since_mark | grep -qxF -- "$1"; }
+# What reached the voice (spoken) or what it said to the end (heard) since
+# the mark, one utterance a line, after speech-dispatcher put words for
+# symbols.
+voice_since_mark() { tail -n "+$((voice_mark[$1] + 1))" "$reader/$1.txt" 2>/dev/null; }
+voice_began() { voice_since_mark spoken | grep -qE -- "$1"; }
+voice_finished() { voice_since_mark heard | grep -qE -- "$1"; }
+declare -A voice_mark
+mark_voice() {
+  local file
+  for file in spoken heard; do
+    voice_mark[$file]=$(cat "$reader/$file.txt" 2>/dev/null | wc -l)
+  done
+}
 heard_part() { heard_since_mark | grep -qF -- "$1"; }
 heard_pattern() { heard_since_mark | grep -qE -- "$1"; }
 mark_speech() { mark=$(($(wc -l <"$orca_log") + 1)); }
@@ -625,7 +658,7 @@ check_reader_required_payment() {
   local payment="Rate 8.214,63 € im Jahr, 685 € im Monat, Restschuld nach 10 Jahren 0,00 €"
   hear "$payment" || return 1
   # It reaches the synthesizer too, not only Orca's log.
-  wait_until 10 grep -qxF "$payment" "$reader/spoken.txt" \
+  wait_until 10 grep -qE "^Rate 8 ?214 ?,63 +Euro +im Jahr, 685 +Euro +im Monat, Restschuld" "$reader/spoken.txt" \
     || { seen="speech-dispatcher did not pass it on: $(tr '\n' '|' <"$reader/spoken.txt")"; return 1; }
 }
 
@@ -738,8 +771,19 @@ check_reader_csv_saved() {
   xdotool type --delay 150 "Mein Plan.csv"
   sleep 1
   mark_speech
+  mark_voice
   xdotool key Return
-  hear_part "Tilgungsplan als CSV gespeichert: Mein Plan.csv" || return 1
+  # The voice, which takes its time, begins it at once, before it reads the
+  # plan's table and row again, and says it to the end.
+  wait_until 2 voice_began "^Tilgungsplan als CSV gespeichert" \
+    || { seen="the voice did not begin the confirmation within 2 s: $(voice_since_mark spoken | tr '\n' '|')"; return 1; }
+  wait_until 10 voice_finished "^Tilgungsplan als CSV gespeichert, Datei Mein Plan Punkt csv\.?$" \
+    || { seen="the voice did not finish the confirmation: $(voice_since_mark heard | tr '\n' '|')"; return 1; }
+  if voice_since_mark heard | sed '/gespeichert/q' | grep -q "^Tilgungsplan, 179 Monate"; then
+    seen="the plan was read again before the confirmation: $(voice_since_mark heard | tr '\n' '|')"
+    return 1
+  fi
+  hear_part "Tilgungsplan als CSV gespeichert, Datei Mein Plan.csv" || return 1
   never_heard "$saved" "the folder"
   [ -s "$saved/Mein Plan.csv" ] || { seen="no file $saved/Mein Plan.csv"; return 1; }
 }

@@ -574,13 +574,13 @@ private slots:
         QTest::newRow("whole plan, menu entry")
             << "&Ganzen Plan kopieren" << "" << -1 << false << "Ganzer Plan kopiert";
         QTest::newRow("CSV, Ctrl+S") << "Ctrl+S" << "Plan 2027.csv" << -1 << false
-                                     << "Tilgungsplan als CSV gespeichert: Plan 2027.csv";
+                                     << "Tilgungsplan als CSV gespeichert, Datei Plan 2027.csv";
         QTest::newRow("PDF") << "Als &PDF speichern …" << "Kredit 2027.pdf" << -1 << false
-                             << "Tilgungsplan als PDF gespeichert: Kredit 2027.pdf";
+                             << "Tilgungsplan als PDF gespeichert, Datei Kredit 2027.pdf";
         QTest::newRow("workbook") << "Als &Excel-Datei speichern …" << "Plan.xlsx" << -1 << false
-                                  << "Tilgungsplan als Excel-Datei gespeichert: Plan.xlsx";
+                                  << "Tilgungsplan als Excel-Datei gespeichert, Datei Plan.xlsx";
         QTest::newRow("print to a PDF file") << "Ctrl+P" << "Gedruckt.pdf" << -1 << false
-                                             << "Tilgungsplan als PDF gespeichert: Gedruckt.pdf";
+                                             << "Tilgungsplan als PDF gespeichert, Datei Gedruckt.pdf";
         QTest::newRow("CSV, dialog cancelled") << "Ctrl+S" << "" << -1 << false << "";
         QTest::newRow("print dialog cancelled") << "Ctrl+P" << "" << -1 << false << "";
         QTest::newRow("CSV, disk full") << "Ctrl+S" << "Plan.csv" << -1 << true << "";
