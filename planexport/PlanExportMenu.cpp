@@ -37,6 +37,7 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& pr
                         const QString& filter, const QString& suffix)
 {
     QFileDialog dialog(parent, title, ProposedPath(proposedName), filter);
+    ReadFileNameWhole(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -201,6 +202,7 @@ void PlanExportMenu::AskAndPrint()
     printer.setPageSize(pageLayout.pageSize());
     printer.setPageMargins(pageLayout.margins(), pageLayout.units());
     QPrintDialog dialog(&printer, list.window());
+    ReadFileNameWhole(dialog);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     // Only what the exporter honours is offered: pages, copies and their
     // order, paper and orientation, a file instead of a printer.

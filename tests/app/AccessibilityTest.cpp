@@ -7,6 +7,8 @@
 #include "app/accessibility/AccessibleControls.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPrintDialog>
@@ -133,6 +135,78 @@ private slots:
         qtObjects << copy;
         for (QObject* object : qtObjects)
             QVERIFY2(!SpeaksThroughOwnInterface(object), object->metaObject()->className());
+    }
+
+    void qtDialogFileNamesReadWhole_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");   // empty: the one the dialog proposes
+        QTest::newRow("CSV") << "&Speichern unter …" << "fileNameEdit" << "Tilgungsplan.csv";
+        QTest::newRow("PDF") << "Als &PDF speichern …" << "fileNameEdit" << "Tilgungsplan.pdf";
+        QTest::newRow("workbook") << "Als &Excel-Datei speichern …" << "fileNameEdit"
+                                  << "Tilgungsplan.xlsx";
+        QTest::newRow("print into a file") << "&Drucken …" << "filename" << "";
+    }
+
+    // The file name in Qt's save and print dialogs is read whole, as the
+    // program's own fields are, also when a screen reader listened while
+    // the dialog filled it in; the rest of the dialog keeps Qt's interfaces.
+    void qtDialogFileNamesReadWhole()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        // The dialog is this test's to close.
+        fixture.boxes.reset();
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        QAction* action = nullptr;
+        for (QAction* candidate : plan->findChild<QTableView*>()->actions())
+            action = candidate->text() == entry ? candidate : action;
+        QVERIFY(action);
+        QString value;
+        QList<int> runEnds;
+        int characters = -1;
+        QStringList qtsOwn;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            watch.stop();
+            if (auto* name = dialog->findChild<QLineEdit*>(field)) {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(name);
+                value = accessible->text(QAccessible::Value);
+                QAccessibleTextInterface* texts = accessible->textInterface();
+                characters = texts->characterCount();
+                for (int offset = 0; offset < characters; ++offset) {
+                    int start = -1;
+                    int end = -1;
+                    texts->attributes(offset, &start, &end);
+                    runEnds << end;
+                }
+                if (text.isEmpty())
+                    text = name->text();
+            }
+            for (QObject* other : dialog->findChildren<QLineEdit*>()) {
+                if (other->objectName() != field && SpeaksThroughOwnInterface(other))
+                    qtsOwn << other->objectName();
+            }
+            dialog->reject();
+        });
+        watch.start();
+        // As while a screen reader listens: Qt makes a field's interface as
+        // soon as the field gets its text.
+        QAccessible::setActive(true);
+        action->trigger();
+        QAccessible::setActive(false);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(value, text);
+        QCOMPARE(characters, text.size());
+        QCOMPARE(runEnds, QList<int>(text.size(), text.size()));
+        QCOMPARE(qtsOwn, QStringList());
     }
 
     void controlsNamedWithTheirMeaning_data()
