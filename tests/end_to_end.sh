@@ -788,6 +788,18 @@ check_reader_csv_saved() {
   [ -s "$saved/Mein Plan.csv" ] || { seen="no file $saved/Mein Plan.csv"; return 1; }
 }
 
+# Qt's save dialog opens on its file name and reads it whole.
+check_reader_save_dialog_name() {
+  start_program_for_reader || return 1
+  open_plan || return 1
+  hear "Tilgungsplan, 179 Monate." || return 1
+  mark_speech
+  xdotool key ctrl+s
+  wait_until 10 window_shown "Speichern unter" || { seen="the save dialog did not open"; return 1; }
+  hear "Tilgungsplan.csv ausgewählt." || return 1
+  never_heard 'Tilgungsplan\.cs([^v]|$)' "the name one character short"
+}
+
 # The plan opens on month 1 and says it; Down reads month 2 (its debt at the
 # start is month 1's remaining debt), Ctrl+End the last month, Ctrl+Home the
 # first again.
@@ -889,6 +901,7 @@ fi
   "Orca: the context menu speaks its first enabled entry on every opening:check_reader_menu_every_opening"
   "Orca: a comma typed into the credit field is refused with Ziffern:check_reader_comma_refused"
   "Orca: a CSV saved through the menu says gespeichert:check_reader_csv_saved"
+  "Orca: the save dialog reads Tilgungsplan.csv whole:check_reader_save_dialog_name"
   "Orca: 7000 typed at 0.55 s a key is announced once:check_reader_typing_announced_once"
   "Orca: Down in the plan says Schuld 64.743,75 €:check_reader_plan_cell"
   "accessible presses do nothing in the main window while the plan is open:check_reader_press_during_plan"
