@@ -1,6 +1,7 @@
 #include "planexport/PlanExportMenu.h"
 
 #include "app/accessibility/AccessibleControls.h"
+#include "loan/CalendarMonth.h"
 #include "planexport/FirstRateDialog.h"
 #include "planexport/FreedMemoryKept.h"
 #include "planexport/PrintRangeFollower.h"
@@ -45,6 +46,11 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& pr
     return dialog.selectedFiles().constFirst();
 }
 
+QString FirstRateEntry(CalendarMonth month)
+{
+    return QStringLiteral("Erste &Rate im %1 …").arg(QString::fromStdString(MonthText(month)));
+}
+
 } // namespace
 
 PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanExporter& exporter)
@@ -72,7 +78,11 @@ PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanExporter& exporter)
                   QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"),
                   QStringLiteral("Der Tilgungsplan wird als Excel-Datei gespeichert …"),
                   QStringLiteral("als Excel-Datei")});
-    AddAction(QStringLiteral("Erste &Rate im …"), QKeySequence(), [this] { AskFirstRate(); });
+    // The entry names the month the documents are dated from now.
+    QAction* firstRate = AddAction(FirstRateEntry(exporter.FirstRate()), QKeySequence(),
+                                   [this] { AskFirstRate(); });
+    connect(&exporter, &PlanExporter::firstRateChanged, firstRate,
+            [firstRate](CalendarMonth month) { firstRate->setText(FirstRateEntry(month)); });
     for (std::size_t entry = 0; entry < menuActions.size(); ++entry) {
         // Copying first, then files and paper, then what the documents say.
         if (entry == 2 || entry == 6)
@@ -235,8 +245,12 @@ void PlanExportMenu::AskAndPrint()
 void PlanExportMenu::AskFirstRate()
 {
     FirstRateDialog dialog(exporter.FirstRate(), list.window());
-    if (dialog.exec() == QDialog::Accepted)
-        exporter.SetFirstRate(dialog.Month());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    exporter.SetFirstRate(dialog.Month());
+    // Said also for the month it was: a confirmation never sounds like a
+    // cancel.
+    emit finished(QStringLiteral("Erste Rate ") + QString::fromStdString(MonthText(dialog.Month())));
 }
 
 // The longest plan fills some 1,900 pages: the dialog shows after half a

@@ -800,6 +800,32 @@ check_reader_save_dialog_name() {
   never_heard 'Tilgungsplan\.cs([^v]|$)' "the name one character short"
 }
 
+# A first rate confirmed in its dialog is said, and the menu names it.
+check_reader_first_rate_confirmed() {
+  start_program_for_reader || return 1
+  open_plan || return 1
+  hear "Tilgungsplan, 179 Monate." || return 1
+  mark_speech
+  xdotool key shift+F10
+  hear "Ganzen Plan kopieren." || return 1
+  # The accelerator of "Erste Rate im …"; the dialog opens on its month.
+  xdotool key r
+  wait_until 10 window_shown "^Erste Rate\$" || { seen="the first rate's dialog did not open"; return 1; }
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 150 03.2027
+  sleep 0.5
+  mark_speech
+  xdotool key Return
+  hear_part "Erste Rate 03.2027" || return 1
+  mark_speech
+  # Up from the menu's first enabled entry wraps round to its last.
+  xdotool key shift+F10
+  hear "Ganzen Plan kopieren." || return 1
+  xdotool key Up
+  hear_part "Erste Rate im 03.2027" || return 1
+}
+
 # The plan opens on month 1 and says it; Down reads month 2 (its debt at the
 # start is month 1's remaining debt), Ctrl+End the last month, Ctrl+Home the
 # first again.
@@ -902,6 +928,7 @@ fi
   "Orca: a comma typed into the credit field is refused with Ziffern:check_reader_comma_refused"
   "Orca: a CSV saved through the menu says gespeichert:check_reader_csv_saved"
   "Orca: the save dialog reads Tilgungsplan.csv whole:check_reader_save_dialog_name"
+  "Orca: a confirmed first rate says Erste Rate 03.2027, and the menu names it:check_reader_first_rate_confirmed"
   "Orca: 7000 typed at 0.55 s a key is announced once:check_reader_typing_announced_once"
   "Orca: Down in the plan says Schuld 64.743,75 €:check_reader_plan_cell"
   "accessible presses do nothing in the main window while the plan is open:check_reader_press_during_plan"

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDate>
 #include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include <typeinfo>
@@ -54,6 +56,27 @@ bool SpeaksThroughOwnInterface(QObject* object)
     return accessible && QByteArray(typeid(*accessible).name()).contains("tilgomat");
 }
 
+// Calls `look` whenever the object is about to get the focus, before Qt
+// reports that focus to a screen reader.
+class FocusInWatch final : public QObject {
+public:
+    FocusInWatch(QObject& watched, std::function<void()> look) : look(std::move(look))
+    {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            look();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> look;
+};
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -68,9 +91,10 @@ class AccessibilityTest : public QObject {
 
     // What the window's shown notification says, found through the
     // accessible tree as a screen reader finds it; empty while none is shown.
-    QString Announced() const
+    QString Announced(QWidget* announcing = nullptr) const
     {
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(fixture.window.get());
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(
+            announcing ? announcing : fixture.window.get());
         QStringList shown;
         for (int index = 0; index < window->childCount(); ++index) {
             QAccessibleInterface* child = window->child(index);
@@ -631,6 +655,58 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Announced(), results, 3000);
     }
 
+    // A month confirmed in the first rate's dialog is said as the focus
+    // comes back to the list, before the list is reported, so a screen
+    // reader says it before it reads the list and its row again; a cancel
+    // says nothing.
+    void firstRateConfirmedBeforeTheListIsReadAgain_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+
+    void firstRateConfirmedBeforeTheListIsReadAgain()
+    {
+        QFETCH(bool, confirmed);
+        // The dialog is this test's to close.
+        fixture.boxes.reset();
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        auto* list = plan->findChild<QTableView*>();
+        list->setFocus();
+        const QString month = QDate::currentDate().addMonths(1).toString("MM.yyyy");
+        QAction* action = nullptr;
+        for (QAction* candidate : list->actions())
+            action = candidate->text() == "Erste &Rate im " + month + " …" ? candidate : action;
+        QVERIFY(action);
+        QStringList whileAsking;
+        QStringList onReturn;
+        const FocusInWatch watch(*list, [&] { onReturn << Announced(plan); });
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            answer.stop();
+            whileAsking << Announced(plan);
+            if (confirmed)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        answer.start();
+
+        action->trigger();
+        // As the window manager does once the dialog is gone.
+        QApplication::setActiveWindow(plan);
+        QTRY_VERIFY(list->hasFocus());
+
+        QCOMPARE(whileAsking, QStringList{QString()});
+        QCOMPARE(onReturn, QStringList{confirmed ? "Erste Rate " + month : QString()});
+    }
+
     void planTableNamedWithItsMonths()
     {
         QWidget* plan = fixture.OpenPlan();
@@ -751,7 +827,7 @@ private slots:
             "Drucken … | Tastenkürzel Steuerung+P",
             "Als PDF speichern … | ",
             "Als Excel-Datei speichern … | ",
-            "Erste Rate im … | ",
+            "Erste Rate im " + QDate::currentDate().addMonths(1).toString("MM.yyyy") + " … | ",
         };
         QCOMPARE(readings[0], expected);
         QCOMPARE(readings[1], expected);

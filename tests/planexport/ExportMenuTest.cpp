@@ -225,10 +225,11 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("vorher"));
     }
 
-    // "Erste Rate im …" asks for the month in a dialog of its own, with the
-    // month the documents have now; typed over and confirmed with Return it
-    // dates the documents from then on, and the window hears of it; Escape
-    // leaves the month as it was.
+    // "Erste Rate im 01.2027 …" asks for the month in a dialog of its own,
+    // with the month the documents have now; typed over and confirmed with
+    // Return it dates the documents from then on, the window hears of it, the
+    // entry names it and it is said, the same month too; Escape leaves the
+    // month as it was and says nothing.
     void firstRateIsTypedInItsDialog_data()
     {
         QTest::addColumn<QString>("typed");
@@ -238,6 +239,7 @@ private slots:
         QTest::newRow("07.2027, Return") << "07.2027" << true << 2027 << 7;
         QTest::newRow("12.2030, Return") << "12.2030" << true << 2030 << 12;
         QTest::newRow("07.2027, Escape") << "07.2027" << false << 2027 << 1;
+        QTest::newRow("01.2027 as it was, Return") << "01.2027" << true << 2027 << 1;
     }
 
     void firstRateIsTypedInItsDialog()
@@ -251,6 +253,7 @@ private slots:
         QList<CalendarMonth> heard;
         QObject::connect(plan.exporter, &PlanExporter::firstRateChanged,
                          [&heard](CalendarMonth chosen) { heard << chosen; });
+        QSignalSpy finished(plan.menu, &PlanExportMenu::finished);
         QString title, shownBefore, focusClass;
         QTimer watch;
         StartWatch(watch, [&] {
@@ -272,13 +275,18 @@ private slots:
             QTest::keyClick(field, confirmed ? Qt::Key_Return : Qt::Key_Escape);
         });
 
-        plan.Action("Erste &Rate im …")->trigger();
+        plan.Action("Erste &Rate im 01.2027 …")->trigger();
 
         QCOMPARE(title, QString("Erste Rate"));
         QCOMPARE(focusClass, QString("QDateEdit"));
         QCOMPARE(shownBefore, QString("01.2027"));
         QCOMPARE(plan.exporter->FirstRate(), (CalendarMonth{year, month}));
         QCOMPARE(heard.size(), confirmed ? 1 : 0);
+        const QString chosen = QString("%1.%2").arg(month, 2, 10, QChar('0')).arg(year);
+        QVERIFY(plan.Action("Erste &Rate im " + chosen + " …"));
+        QCOMPARE(finished.size(), confirmed ? 1 : 0);
+        if (confirmed)
+            QCOMPARE(finished.front().front().toString(), "Erste Rate " + chosen);
     }
 
     // The print dialog's range reaches the last page of the plan in either
@@ -709,7 +717,7 @@ private slots:
 
         QCOMPARE(names, (QStringList{"Zeile kopieren", "Ganzen Plan kopieren", "",
                                      "Speichern unter …", "Drucken …", "Als PDF speichern …",
-                                     "Als Excel-Datei speichern …", "", "Erste Rate im …"}));
+                                     "Als Excel-Datei speichern …", "", "Erste Rate im 01.2027 …"}));
         QCOMPARE(shortcuts, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "", "", ""}));
         QCOMPARE(separators, (QStringList{"2", "6"}));
         QCOMPARE(enabled, (QList<bool>{selectedRow >= 0, true, true, true, true, true, true}));
