@@ -303,6 +303,18 @@ void MainWindow::ConnectControls()
             announcer->AnnounceNow(
                 QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Value));
         });
+        // A key at either end moves nothing and would go unanswered: the
+        // value is said again with the end it is at.
+        connect(slider, &QSlider::actionTriggered, this, [this, slider](int action) {
+            const int position = slider->sliderPosition();
+            if (action == QAbstractSlider::SliderMove || position != slider->value()
+                || (position != slider->minimum() && position != slider->maximum()))
+                return;
+            announcer->AnnounceNow(
+                QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Value)
+                + (position == slider->minimum() ? QStringLiteral(", Minimum")
+                                                 : QStringLiteral(", Maximum")));
+        });
     }
     connect(requiredPaymentButton, &QPushButton::clicked, this,
             &MainWindow::FillInRequiredYearlyPayment);

@@ -707,6 +707,42 @@ private slots:
         QCOMPARE(onReturn, QStringList{confirmed ? "Erste Rate " + month : QString()});
     }
 
+    void sliderEndsSaidWithTheEnd_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("interest, Left at 0,10") << "interest" << 10 << int(Qt::Key_Left)
+                                                << "0,10 Prozent, Minimum";
+        QTest::newRow("interest, Right at 15,00") << "interest" << 1500 << int(Qt::Key_Right)
+                                                  << "15,00 Prozent, Maximum";
+        QTest::newRow("interest, Home at 0,10") << "interest" << 10 << int(Qt::Key_Home)
+                                                << "0,10 Prozent, Minimum";
+        QTest::newRow("years, Page Down at 1") << "years" << 1 << int(Qt::Key_PageDown)
+                                               << "1 Jahr, Minimum";
+        QTest::newRow("years, End at 50") << "years" << 50 << int(Qt::Key_End)
+                                          << "50 Jahre, Maximum";
+    }
+
+    // A key that cannot move the slider past its end is answered with the
+    // value and the end, every time.
+    void sliderEndsSaidWithTheEnd()
+    {
+        QFETCH(QString, slider);
+        QFETCH(int, position);
+        QFETCH(int, key);
+        QFETCH(QString, spoken);
+        auto* control = fixture.Control<QSlider>(slider.toLatin1().constData());
+        control->setValue(position);
+        control->setFocus();
+        for (int press = 0; press < 2; ++press) {
+            QTest::keyClick(control, Qt::Key(key));
+            QCOMPARE(Announced(), spoken);
+            QCOMPARE(control->value(), position);
+        }
+    }
+
     void planTableNamedWithItsMonths()
     {
         QWidget* plan = fixture.OpenPlan();
