@@ -194,6 +194,9 @@ MainWindow::MainWindow(std::string aboutText)
     // announcements from the first time a screen reader asks for it.
     announcer = new Announcer(*this);
     setWindowTitle(QStringLiteral("Tilgomat - Annuitätendarlehn Kalkulator"));
+    // A voice says a lone dash aloud, "Tilgomat Strich …"; the title bar
+    // keeps it.
+    setAccessibleName(QStringLiteral("Tilgomat, Annuitätendarlehn Kalkulator"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);

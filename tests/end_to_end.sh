@@ -604,7 +604,7 @@ start_program_for_reader() {
   mark_speech
   LANG=$german LC_ALL=$german LANGUAGE=de start_program || return 1
   timeout 10 xdotool windowactivate --sync "$main_window" >/dev/null 2>&1
-  hear "Tilgomat - Annuitätendarlehn Kalkulator." || return 1
+  hear "Tilgomat, Annuitätendarlehn Kalkulator." || return 1
   mark_speech
 }
 
@@ -756,7 +756,7 @@ check_reader_csv_saved() {
   mark_speech
   HOME=$saved LANG=$german LC_ALL=$german LANGUAGE=de start_program || return 1
   timeout 10 xdotool windowactivate --sync "$main_window" >/dev/null 2>&1
-  hear "Tilgomat - Annuitätendarlehn Kalkulator." || return 1
+  hear "Tilgomat, Annuitätendarlehn Kalkulator." || return 1
   open_plan || return 1
   hear "Tilgungsplan, 179 Monate." || return 1
   mark_speech
@@ -872,16 +872,21 @@ check_reader_press_during_plan() {
 }
 
 # The about box opens on its button as before; Tab reaches its text, which
-# Down reads line by line, and Return closes the box.
+# Down reads line by line, in words and German number forms where the file
+# has signs and "0.10 %", and Return closes the box.
 check_reader_about_lines() {
   start_program_for_reader || return 1
   xdotool mousemove --window "$main_window" 400 30 click 1
   hear_pattern "^OK (Druckknopf|push button)\.$" || return 1
   mark_speech
   xdotool key Tab
-  hear "Tilgomat - Annuitätendarlehn Kalkulator." || return 1
+  hear "Tilgomat, Annuitätendarlehn Kalkulator." || return 1
   xdotool key Down Down
   hear "Tilgomat rechnet ein Annuitätendarlehn Monat für Monat durch." || return 1
+  local step
+  for step in 1 2 3 4 5 6; do sleep 0.2; xdotool key Down; done
+  hear "Nominal Zins, der jährliche Zinssatz von 0,10 Prozent bis 15,00 Prozent." || return 1
+  never_heard '0\.10|\[|:' "the about text's signs"
   xdotool key Return
   wait_until 10 eval '[ -z "$(find_shown_window "^Über Tilgomat\$")" ]' \
     || { seen="Return left the about box open"; return 1; }

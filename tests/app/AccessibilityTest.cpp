@@ -271,6 +271,17 @@ private slots:
         QCOMPARE(Accessible(caption)->text(QAccessible::Name), name);
     }
 
+    // The title is read without its dash, which a voice says aloud; the
+    // title bar shows it as it is.
+    void windowTitleReadWithoutItsDash()
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(fixture.window.get());
+        QCOMPARE(window->text(QAccessible::Name),
+                 QStringLiteral("Tilgomat, Annuitätendarlehn Kalkulator"));
+        QCOMPARE(fixture.window->windowTitle(),
+                 QStringLiteral("Tilgomat - Annuitätendarlehn Kalkulator"));
+    }
+
     void blockedWhileAModalWindowIsOpen_data()
     {
         QTest::addColumn<bool>("plan");
@@ -348,10 +359,53 @@ private slots:
             QTest::keyClick(&label, key, modifiers);
             read << lineAtCaret();
         }
-        QCOMPARE(read, (QStringList{"Tilgomat\n", "\n", "Eingaben:\n", "- Kredit", "- Kredit",
-                                    "Eingaben:\n", "- Kredit", "Tilgomat\n"}));
+        QCOMPARE(read, (QStringList{"Tilgomat\n", "\n", "Eingaben\n", "Kredit", "Kredit",
+                                    "Eingaben\n", "Kredit", "Tilgomat\n"}));
         QCOMPARE(label.text(), QStringLiteral("Tilgomat\n\nEingaben:\n- Kredit"));
         QVERIFY(!(label.textInteractionFlags() & Qt::TextSelectableByKeyboard));
+    }
+
+    void aboutLinesReadInWords_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("title") << "Tilgomat - Annuitätendarlehn Kalkulator"
+                               << "Tilgomat, Annuitätendarlehn Kalkulator";
+        QTest::newRow("heading") << "Eingaben:" << "Eingaben";
+        QTest::newRow("unit") << "- Kredit Summe [Euro]: der geliehene Betrag."
+                              << "Kredit Summe in Euro, der geliehene Betrag.";
+        QTest::newRow("per year") << "- Rate [€/a]: die jährliche Zahlung."
+                                  << "Rate in € pro Jahr, die jährliche Zahlung.";
+        QTest::newRow("percent") << "- Nominal Zins: der jährliche Zinssatz von 0.10 % bis 15.00 %."
+                                 << "Nominal Zins, der jährliche Zinssatz von 0,10 Prozent bis "
+                                    "15,00 Prozent.";
+        QTest::newRow("formula in brackets") << "  davon gezahlt (Monatsrate = Jahresrate / 12)."
+                                             << "  davon gezahlt, Monatsrate = Jahresrate durch 12.";
+        QTest::newRow("times") << "Jeder Monat: Zins = Restschuld x Nominalzins / 12 / 100,"
+                               << "Jeder Monat, Zins = Restschuld mal Nominalzins durch 12 durch 100";
+        QTest::newRow("minus") << "Tilgung = Monatsrate - Zins, neue Restschuld = Restschuld - Tilgung."
+                               << "Tilgung = Monatsrate minus Zins, neue Restschuld = Restschuld "
+                                  "minus Tilgung.";
+        QTest::newRow("list in brackets") << "nach der Zinsfestschreibung (Restschuld, Zinsanteil)"
+                                          << "nach der Zinsfestschreibung, Restschuld, Zinsanteil";
+        QTest::newRow("date, grouping, abbreviation") << "erf. Rate ab 03.2027 für 65.000 €"
+                                                      << "erf. Rate ab 03.2027 für 65.000 €";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    // The about text is read in words where it shows signs a voice would
+    // name ("Doppelpunkt", "Strich", "Eckige Klammer auf") and with German
+    // number forms, line for line; the box shows it as the file has it.
+    void aboutLinesReadInWords()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QLabel label;
+        tilgomat::ReadLineByLine(label);
+        label.setText(shown + "\n" + shown);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&label)->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), spoken + "\n" + spoken);
+        QCOMPARE(label.text(), shown + "\n" + shown);
     }
 
     // A refused key is said, not only echoed; what waits for rest still follows.
@@ -526,7 +580,7 @@ private slots:
             << "65000" << "1200" << "Restschuld steigt in 120 Monaten von 65.144 € auf 86.735 €";
         QTest::newRow("credit beyond every scale")
             << "1e39" << "6000"
-            << "Restschuld Verlauf: keine Kurve, die Restschuld lässt sich nicht darstellen";
+            << "Restschuld Verlauf ohne Kurve, die Restschuld lässt sich nicht darstellen";
     }
 
     void chartDescribedInWords()
