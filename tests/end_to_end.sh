@@ -816,8 +816,12 @@ check_reader_first_rate_confirmed() {
   xdotool type --delay 150 03.2027
   sleep 0.5
   mark_speech
+  mark_voice
   xdotool key Return
   hear_part "Erste Rate 03.2027" || return 1
+  # Heard to the end before the next key, as a user waits for it.
+  wait_until 10 voice_finished "^Erste Rate 03 ?[^ ]* ?2027\.?$" \
+    || { seen="the voice did not finish it: $(voice_since_mark heard | tr '\n' '|')"; return 1; }
   mark_speech
   # Up from the menu's first enabled entry wraps round to its last.
   xdotool key shift+F10
