@@ -507,6 +507,10 @@ CONF
       org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" \
       variant:boolean:true >/dev/null || { seen="$property could not be set"; return 1; }
   done
+  # Orca does not start beside another of the same user, and the Orca of an
+  # end-to-end run that has just finished may still be ending.
+  wait_until 10 eval '[ -z "$(pgrep -u "$(id -u)" -x orca)" ]' \
+    || { seen="another Orca of this user still runs"; return 1; }
   XDG_CONFIG_HOME=$reader/config XDG_DATA_HOME=$reader/data XDG_CACHE_HOME=$reader/cache \
     LANG=$german LC_ALL=$german LANGUAGE=de script -qfec "orca --debug-file=/dev/tty" "$orca_log" </dev/null >/dev/null 2>&1 &
   orca_script=$!
@@ -915,10 +919,12 @@ checks=(
 # $shots, a user's does not. Such a screen reader is the user's own: it is
 # neither replaced nor ended, and nothing is tested through it.
 users_screen_readers() {
-  local orca
+  local orca environment
   for orca in $(pgrep -u "$(id -u)" -x orca); do
-    tr '\0' '\n' <"/proc/$orca/environ" 2>/dev/null \
-      | grep -q '^XDG_CONFIG_HOME=.*/tilgomat-e2e\.[^/]*/screen-reader/config$' || echo "$orca"
+    # One that ended meanwhile, as a finished run's Orca does, is nobody's.
+    environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$orca/environ") || continue
+    [ -n "$environment" ] || continue
+    grep -q '^XDG_CONFIG_HOME=.*/tilgomat-e2e\.[^/]*/screen-reader/config$' <<<"$environment" || echo "$orca"
   done
 }
 # Where the build found Orca and the accessibility bus (tests/CMakeLists.txt).
