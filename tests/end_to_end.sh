@@ -815,7 +815,9 @@ check_reader_first_rate_confirmed() {
   # The accelerator of "Erste Rate im …"; the dialog opens on its month.
   xdotool key r
   wait_until 10 window_shown "^Erste Rate\$" || { seen="the first rate's dialog did not open"; return 1; }
+  hear_part "Erste Rate im Monat" || return 1
   sleep 0.5
+  never_heard "Monat:" "the caption's colon"
   xdotool key ctrl+a
   xdotool type --delay 150 03.2027
   sleep 0.5

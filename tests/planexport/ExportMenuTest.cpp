@@ -254,7 +254,7 @@ private slots:
         QObject::connect(plan.exporter, &PlanExporter::firstRateChanged,
                          [&heard](CalendarMonth chosen) { heard << chosen; });
         QSignalSpy finished(plan.menu, &PlanExportMenu::finished);
-        QString title, shownBefore, focusClass;
+        QString title, shownBefore, focusClass, spokenName;
         QTimer watch;
         StartWatch(watch, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -264,8 +264,10 @@ private slots:
             title = dialog->windowTitle();
             QWidget* field = dialog->focusWidget();
             focusClass = field ? field->metaObject()->className() : QString();
-            if (auto* edit = qobject_cast<QDateEdit*>(field))
+            if (auto* edit = qobject_cast<QDateEdit*>(field)) {
                 shownBefore = edit->text();
+                spokenName = QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name);
+            }
             if (!field) {
                 dialog->reject();
                 return;
@@ -280,6 +282,7 @@ private slots:
         QCOMPARE(title, QString("Erste Rate"));
         QCOMPARE(focusClass, QString("QDateEdit"));
         QCOMPARE(shownBefore, QString("01.2027"));
+        QCOMPARE(spokenName, QString("Erste Rate im Monat"));
         QCOMPARE(plan.exporter->FirstRate(), (CalendarMonth{year, month}));
         QCOMPARE(heard.size(), confirmed ? 1 : 0);
         const QString chosen = QString("%1.%2").arg(month, 2, 10, QChar('0')).arg(year);
