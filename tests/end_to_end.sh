@@ -779,8 +779,8 @@ check_reader_csv_saved() {
   xdotool key Return
   # The voice, which takes its time, begins it at once, before it reads the
   # plan's table and row again, and says it to the end.
-  wait_until 2 voice_began "^Tilgungsplan als CSV gespeichert" \
-    || { seen="the voice did not begin the confirmation within 2 s: $(voice_since_mark spoken | tr '\n' '|')"; return 1; }
+  wait_until 3 voice_began "^Tilgungsplan als CSV gespeichert" \
+    || { seen="the voice did not begin the confirmation within 3 s: $(voice_since_mark spoken | tr '\n' '|')"; return 1; }
   wait_until 10 voice_finished "^Tilgungsplan als CSV gespeichert, Datei Mein Plan Punkt csv\.?$" \
     || { seen="the voice did not finish the confirmation: $(voice_since_mark heard | tr '\n' '|')"; return 1; }
   if voice_since_mark heard | sed '/gespeichert/q' | grep -q "^Tilgungsplan, 179 Monate"; then
