@@ -196,6 +196,9 @@ MainWindow::MainWindow(std::string aboutText)
     // announcements from the first time a screen reader asks for it.
     announcer = new Announcer(*this);
     setWindowTitle(QStringLiteral("Tilgomat - Annuitätendarlehn Kalkulator"));
+    // A voice says a lone dash aloud, "Tilgomat Strich …"; the title bar
+    // keeps it.
+    setAccessibleName(QStringLiteral("Tilgomat, Annuitätendarlehn Kalkulator"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -305,6 +308,18 @@ void MainWindow::ConnectControls()
         connect(slider, &QSlider::valueChanged, this, [this, slider] {
             announcer->AnnounceNow(
                 QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Value));
+        });
+        // A key at either end moves nothing and would go unanswered: the
+        // value is said again with the end it is at.
+        connect(slider, &QSlider::actionTriggered, this, [this, slider](int action) {
+            const int position = slider->sliderPosition();
+            if (action == QAbstractSlider::SliderMove || position != slider->value()
+                || (position != slider->minimum() && position != slider->maximum()))
+                return;
+            announcer->AnnounceNow(
+                QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Value)
+                + (position == slider->minimum() ? QStringLiteral(", Minimum")
+                                                 : QStringLiteral(", Maximum")));
         });
     }
     connect(requiredPaymentButton, &QPushButton::clicked, this,

@@ -4,6 +4,7 @@
 #include "app/PlanModel.h"
 #include "app/accessibility/AccessibleControls.h"
 #include "app/accessibility/Announcer.h"
+#include "app/accessibility/ConfirmationBeforeReread.h"
 #include "planexport/PlanExportMenu.h"
 #include "widgets/DialogFont.h"
 #include "widgets/WindowPlacement.h"
@@ -101,10 +102,8 @@ PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs, CalendarMont
             &PlanWindow::firstRateChosen);
     // A save and a cancelled dialog both end on the list again; only the
     // announcement tells them apart for a user who does not see the screen.
-    // It waits for a rest: said while the dialog closes, it drowns in the
-    // dialog's last events, which a screen reader drops in bulk when they
-    // pile up, and the list's focus would talk over it.
-    connect(&exports, &PlanExportMenu::finished, announcer, &Announcer::AnnounceDoneWhenResting);
+    auto* confirmation = new ConfirmationBeforeReread(*this, *announcer);
+    connect(&exports, &PlanExportMenu::finished, confirmation, &ConfirmationBeforeReread::Confirm);
     // Escape closes the plan as it closes a dialog, besides the close
     // button, the system menu and Alt+F4. An open context menu or dialog
     // takes its Escape for itself first.

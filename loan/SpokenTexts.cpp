@@ -125,7 +125,7 @@ std::string SpokenAsEarlierResult(const std::string& spoken)
 std::string DescribeDebtChart(const ChartLayout& layout)
 {
     if (layout.months.empty())
-        return "Restschuld Verlauf: keine Kurve, die Restschuld lässt sich nicht darstellen";
+        return "Restschuld Verlauf ohne Kurve, die Restschuld lässt sich nicht darstellen";
     const PlottedMonth& first = layout.months.front();
     const PlottedMonth& last = layout.months.back();
     const std::string span = " in " + FormatInteger(last.month) + " Monaten ";

@@ -18,6 +18,8 @@ FirstRateDialog::FirstRateDialog(CalendarMonth month, QWidget* parent)
     field->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 1));
     field->setDate(QDate(month.year, month.month, 1));
     field->setAccessibleDescription(QStringLiteral("Monat und Jahr, MM.JJJJ"));
+    // Its caption without the colon, which a voice names aloud.
+    field->setAccessibleName(QStringLiteral("Erste Rate im Monat"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "planexport/PlanExportMenu.h"
 
 #include "app/accessibility/AccessibleControls.h"
+#include "loan/CalendarMonth.h"
 #include "planexport/FirstRateDialog.h"
 #include "planexport/FreedMemoryKept.h"
 #include "planexport/PrintRangeFollower.h"
@@ -54,12 +55,18 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& pr
                         const QString& filter, const QString& suffix)
 {
     QFileDialog dialog(parent, title, ProposedPath(proposedName), filter);
+    ReadFileNameWhole(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     RememberFolderOf(dialog.selectedFiles().constFirst());
     return dialog.selectedFiles().constFirst();
+}
+
+QString FirstRateEntry(CalendarMonth month)
+{
+    return QStringLiteral("Erste &Rate im %1 …").arg(QString::fromStdString(MonthText(month)));
 }
 
 } // namespace
@@ -89,7 +96,11 @@ PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanExporter& exporter)
                   QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"),
                   QStringLiteral("Der Tilgungsplan wird als Excel-Datei gespeichert …"),
                   QStringLiteral("als Excel-Datei")});
-    AddAction(QStringLiteral("Erste &Rate im …"), QKeySequence(), [this] { AskFirstRate(); });
+    // The entry names the month the documents are dated from now.
+    QAction* firstRate = AddAction(FirstRateEntry(exporter.FirstRate()), QKeySequence(),
+                                   [this] { AskFirstRate(); });
+    connect(&exporter, &PlanExporter::firstRateChanged, firstRate,
+            [firstRate](CalendarMonth month) { firstRate->setText(FirstRateEntry(month)); });
     for (std::size_t entry = 0; entry < menuActions.size(); ++entry) {
         // Copying first, then files and paper, then what the documents say.
         if (entry == 2 || entry == 6)
@@ -190,10 +201,11 @@ void PlanExportMenu::CopyWholePlan()
 namespace {
 
 // The file's name without its folder: the user has just chosen the folder,
-// and a path spoken letter by letter is long.
+// and a path spoken letter by letter is long. A comma, not a colon: a voice
+// says a colon's name aloud.
 QString SavedText(const QString& savedAs, const QString& fileName)
 {
-    return QStringLiteral("Tilgungsplan %1 gespeichert: %2")
+    return QStringLiteral("Tilgungsplan %1 gespeichert, Datei %2")
         .arg(savedAs, QFileInfo(fileName).fileName());
 }
 
@@ -220,6 +232,7 @@ void PlanExportMenu::AskAndPrint()
     printer.setPageSize(pageLayout.pageSize());
     printer.setPageMargins(pageLayout.margins(), pageLayout.units());
     QPrintDialog dialog(&printer, list.window());
+    ReadFileNameWhole(dialog);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     // Only what the exporter honours is offered: pages, copies and their
     // order, paper and orientation, a file instead of a printer.
@@ -254,8 +267,12 @@ void PlanExportMenu::AskAndPrint()
 void PlanExportMenu::AskFirstRate()
 {
     FirstRateDialog dialog(exporter.FirstRate(), list.window());
-    if (dialog.exec() == QDialog::Accepted)
-        exporter.SetFirstRate(dialog.Month());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    exporter.SetFirstRate(dialog.Month());
+    // Said also for the month it was: a confirmation never sounds like a
+    // cancel.
+    emit finished(QStringLiteral("Erste Rate ") + QString::fromStdString(MonthText(dialog.Month())));
 }
 
 // The longest plan fills some 1,900 pages: the dialog shows after half a

@@ -28,9 +28,10 @@ public:
     PlanExporter& Exporter() const { return exporter; }
 
 signals:
-    // A copy, file or printout is done, told in German words for a screen
-    // reader ("Ganzer Plan kopiert"); nothing is told when the user
-    // cancelled or when a message box tells a failure.
+    // A copy, file, printout or first rate is done, told in German words
+    // for a screen reader ("Ganzer Plan kopiert", "Erste Rate 03.2027");
+    // nothing is told when the user cancelled or when a message box tells
+    // a failure.
     void finished(const QString& text);
 
 protected:

@@ -460,15 +460,35 @@ german=de_DE.UTF-8
 
 start_reader_once() {
   mkdir -p "$reader/config/speech-dispatcher/modules" "$reader/data" "$reader/cache"
+  # Debian's own symbol settings of speech-dispatcher 0.11 (its
+  # /etc/speech-dispatcher/speechd.conf): the server replaces punctuation by
+  # words at the level Orca asks for, which by Orca's default is "most", so
+  # a colon is heard as "Doppelpunkt", a lone dash as "Strich".
   cat >"$reader/config/speech-dispatcher/speechd.conf" <<CONF
 AddModule "generic" "sd_generic" "generic.conf"
 DefaultModule generic
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
 CONF
+  # The voice takes its time as a real one does, 60 ms a character: what
+  # reaches it goes into spoken.txt at once, what it said to the end into
+  # heard.txt. Speech that is stopped ends the voice and goes no further.
+  cat >"$reader/voice.sh" <<'VOICE'
+printf '%s\n' "$2" >>"$1/spoken.txt"
+milliseconds=$((${#2} * 60))
+sleep "$((milliseconds / 1000)).$(printf %03d $((milliseconds % 1000)))"
+printf '%s\n' "$2" >>"$1/heard.txt"
+VOICE
   # German and Orca's own English (its language in a C locale), both in UTF-8.
   cat >"$reader/config/speech-dispatcher/modules/generic.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$reader/spoken.txt"
+GenericExecuteSynth "sh $reader/voice.sh $reader \\'\$DATA\\'"
 GenericLanguage "de" "de" "utf-8"
 GenericLanguage "en" "en" "utf-8"
 AddVoice "de" "MALE1" "de"
@@ -487,6 +507,10 @@ CONF
       org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" \
       variant:boolean:true >/dev/null || { seen="$property could not be set"; return 1; }
   done
+  # Orca does not start beside another of the same user, and the Orca of an
+  # end-to-end run that has just finished may still be ending.
+  wait_until 10 eval '[ -z "$(pgrep -u "$(id -u)" -x orca)" ]' \
+    || { seen="another Orca of this user still runs"; return 1; }
   XDG_CONFIG_HOME=$reader/config XDG_DATA_HOME=$reader/data XDG_CACHE_HOME=$reader/cache \
     LANG=$german LC_ALL=$german LANGUAGE=de script -qfec "orca --debug-file=/dev/tty" "$orca_log" </dev/null >/dev/null 2>&1 &
   orca_script=$!
@@ -501,6 +525,19 @@ heard_since_mark() {
     | sed -n "/SPEECH OUTPUT: '/{s/.*SPEECH OUTPUT: '//; s/' *{.*\$//; s/'\$//; p}"
 }
 heard() { heard_since_mark | grep -qxF -- "$1"; }
+# What reached the voice (spoken) or what it said to the end (heard) since
+# the mark, one utterance a line, after speech-dispatcher put words for
+# symbols.
+voice_since_mark() { tail -n "+$((voice_mark[$1] + 1))" "$reader/$1.txt" 2>/dev/null; }
+voice_began() { voice_since_mark spoken | grep -qE -- "$1"; }
+voice_finished() { voice_since_mark heard | grep -qE -- "$1"; }
+declare -A voice_mark
+mark_voice() {
+  local file
+  for file in spoken heard; do
+    voice_mark[$file]=$(cat "$reader/$file.txt" 2>/dev/null | wc -l)
+  done
+}
 heard_part() { heard_since_mark | grep -qF -- "$1"; }
 heard_pattern() { heard_since_mark | grep -qE -- "$1"; }
 mark_speech() { mark=$(($(wc -l <"$orca_log") + 1)); }
@@ -576,7 +613,7 @@ start_program_for_reader() {
   mark_speech
   LANG=$german LC_ALL=$german LANGUAGE=de start_program || return 1
   timeout 10 xdotool windowactivate --sync "$main_window" >/dev/null 2>&1
-  hear "Tilgomat - Annuitätendarlehn Kalkulator." || return 1
+  hear "Tilgomat, Annuitätendarlehn Kalkulator." || return 1
   mark_speech
 }
 
@@ -630,7 +667,7 @@ check_reader_required_payment() {
   local payment="Rate 8.214,63 € im Jahr, 685 € im Monat, Restschuld nach 10 Jahren 0,00 €"
   hear "$payment" || return 1
   # It reaches the synthesizer too, not only Orca's log.
-  wait_until 10 grep -qxF "$payment" "$reader/spoken.txt" \
+  wait_until 10 grep -qE "^Rate 8 ?214 ?,63 +Euro +im Jahr, 685 +Euro +im Monat, Restschuld" "$reader/spoken.txt" \
     || { seen="speech-dispatcher did not pass it on: $(tr '\n' '|' <"$reader/spoken.txt")"; return 1; }
 }
 
@@ -728,7 +765,7 @@ check_reader_csv_saved() {
   mark_speech
   HOME=$saved LANG=$german LC_ALL=$german LANGUAGE=de start_program || return 1
   timeout 10 xdotool windowactivate --sync "$main_window" >/dev/null 2>&1
-  hear "Tilgomat - Annuitätendarlehn Kalkulator." || return 1
+  hear "Tilgomat, Annuitätendarlehn Kalkulator." || return 1
   open_plan || return 1
   hear "Tilgungsplan, 179 Monate." || return 1
   mark_speech
@@ -743,10 +780,65 @@ check_reader_csv_saved() {
   xdotool type --delay 150 "Mein Plan.csv"
   sleep 1
   mark_speech
+  mark_voice
   xdotool key Return
-  hear_part "Tilgungsplan als CSV gespeichert: Mein Plan.csv" || return 1
+  # The voice, which takes its time, begins it at once, before it reads the
+  # plan's table and row again, and says it to the end.
+  wait_until 3 voice_began "^Tilgungsplan als CSV gespeichert" \
+    || { seen="the voice did not begin the confirmation within 3 s: $(voice_since_mark spoken | tr '\n' '|')"; return 1; }
+  wait_until 10 voice_finished "^Tilgungsplan als CSV gespeichert, Datei Mein Plan Punkt csv\.?$" \
+    || { seen="the voice did not finish the confirmation: $(voice_since_mark heard | tr '\n' '|')"; return 1; }
+  if voice_since_mark heard | sed '/gespeichert/q' | grep -q "^Tilgungsplan, 179 Monate"; then
+    seen="the plan was read again before the confirmation: $(voice_since_mark heard | tr '\n' '|')"
+    return 1
+  fi
+  hear_part "Tilgungsplan als CSV gespeichert, Datei Mein Plan.csv" || return 1
   never_heard "$saved" "the folder"
   [ -s "$saved/Mein Plan.csv" ] || { seen="no file $saved/Mein Plan.csv"; return 1; }
+}
+
+# Qt's save dialog opens on its file name and reads it whole.
+check_reader_save_dialog_name() {
+  start_program_for_reader || return 1
+  open_plan || return 1
+  hear "Tilgungsplan, 179 Monate." || return 1
+  mark_speech
+  xdotool key ctrl+s
+  wait_until 10 window_shown "Speichern unter" || { seen="the save dialog did not open"; return 1; }
+  hear "Tilgungsplan.csv ausgewählt." || return 1
+  never_heard 'Tilgungsplan\.cs([^v]|$)' "the name one character short"
+}
+
+# A first rate confirmed in its dialog is said, and the menu names it.
+check_reader_first_rate_confirmed() {
+  start_program_for_reader || return 1
+  open_plan || return 1
+  hear "Tilgungsplan, 179 Monate." || return 1
+  mark_speech
+  xdotool key shift+F10
+  hear "Ganzen Plan kopieren." || return 1
+  # The accelerator of "Erste Rate im …"; the dialog opens on its month.
+  xdotool key r
+  wait_until 10 window_shown "^Erste Rate\$" || { seen="the first rate's dialog did not open"; return 1; }
+  hear_part "Erste Rate im Monat" || return 1
+  sleep 0.5
+  never_heard "Monat:" "the caption's colon"
+  xdotool key ctrl+a
+  xdotool type --delay 150 03.2027
+  sleep 0.5
+  mark_speech
+  mark_voice
+  xdotool key Return
+  hear_part "Erste Rate 03.2027" || return 1
+  # Heard to the end before the next key, as a user waits for it.
+  wait_until 10 voice_finished "^Erste Rate 03 ?[^ ]* ?2027\.?$" \
+    || { seen="the voice did not finish it: $(voice_since_mark heard | tr '\n' '|')"; return 1; }
+  mark_speech
+  # Up from the menu's first enabled entry wraps round to its last.
+  xdotool key shift+F10
+  hear "Ganzen Plan kopieren." || return 1
+  xdotool key Up
+  hear_part "Erste Rate im 03.2027" || return 1
 }
 
 # The plan opens on month 1 and says it; Down reads month 2 (its debt at the
@@ -795,16 +887,21 @@ check_reader_press_during_plan() {
 }
 
 # The about box opens on its button as before; Tab reaches its text, which
-# Down reads line by line, and Return closes the box.
+# Down reads line by line, in words and German number forms where the file
+# has signs and "0.10 %", and Return closes the box.
 check_reader_about_lines() {
   start_program_for_reader || return 1
   xdotool mousemove --window "$main_window" 400 30 click 1
   hear_pattern "^OK (Druckknopf|push button)\.$" || return 1
   mark_speech
   xdotool key Tab
-  hear "Tilgomat - Annuitätendarlehn Kalkulator." || return 1
+  hear "Tilgomat, Annuitätendarlehn Kalkulator." || return 1
   xdotool key Down Down
   hear "Tilgomat rechnet ein Annuitätendarlehn Monat für Monat durch." || return 1
+  local step
+  for step in 1 2 3 4 5 6; do sleep 0.2; xdotool key Down; done
+  hear "Nominal Zins, der jährliche Zinssatz von 0,10 Prozent bis 15,00 Prozent." || return 1
+  never_heard '0\.10|\[|:' "the about text's signs"
   xdotool key Return
   wait_until 10 eval '[ -z "$(find_shown_window "^Über Tilgomat\$")" ]' \
     || { seen="Return left the about box open"; return 1; }
@@ -932,10 +1029,12 @@ checks=(
 # $shots, a user's does not. Such a screen reader is the user's own: it is
 # neither replaced nor ended, and nothing is tested through it.
 users_screen_readers() {
-  local orca
+  local orca environment
   for orca in $(pgrep -u "$(id -u)" -x orca); do
-    tr '\0' '\n' <"/proc/$orca/environ" 2>/dev/null \
-      | grep -q '^XDG_CONFIG_HOME=.*/tilgomat-e2e\.[^/]*/screen-reader/config$' || echo "$orca"
+    # One that ended meanwhile, as a finished run's Orca does, is nobody's.
+    environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$orca/environ") || continue
+    [ -n "$environment" ] || continue
+    grep -q '^XDG_CONFIG_HOME=.*/tilgomat-e2e\.[^/]*/screen-reader/config$' <<<"$environment" || echo "$orca"
   done
 }
 # Where the build found Orca and the accessibility bus (tests/CMakeLists.txt).
@@ -953,6 +1052,8 @@ fi
   "Orca: the context menu speaks its first enabled entry on every opening:check_reader_menu_every_opening"
   "Orca: a comma typed into the credit field is refused with Ziffern:check_reader_comma_refused"
   "Orca: a CSV saved through the menu says gespeichert:check_reader_csv_saved"
+  "Orca: the save dialog reads Tilgungsplan.csv whole:check_reader_save_dialog_name"
+  "Orca: a confirmed first rate says Erste Rate 03.2027, and the menu names it:check_reader_first_rate_confirmed"
   "Orca: 7000 typed at 0.55 s a key is announced once:check_reader_typing_announced_once"
   "Orca: Down in the plan says Schuld 64.743,75 €:check_reader_plan_cell"
   "accessible presses do nothing in the main window while the plan is open:check_reader_press_during_plan"

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -81,6 +82,21 @@ void InstallAccessibleControls()
 void ReadWhole(QLineEdit& field)
 {
     MarkForOwnInterface(field, OwnInterface::WholeLineEdit);
+}
+
+void ReadFileNameWhole(QDialog& dialog)
+{
+    // The names Qt gives the fields in its file dialog and print dialog.
+    for (const char* name : {"fileNameEdit", "filename"}) {
+        auto* field = dialog.findChild<QLineEdit*>(QLatin1String(name));
+        if (!field)
+            continue;
+        ReadWhole(*field);
+        // Setting the text asked for an interface while a screen reader
+        // listens; the next question finds the marked field.
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(field)));
+    }
 }
 
 void ReadAsEuros(QLineEdit& field)

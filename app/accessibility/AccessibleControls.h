@@ -8,6 +8,7 @@
 // Mark an object right after creating it, before it is shown or given a
 // text or value: Qt keeps the first interface a screen reader asked for.
 class QAbstractItemView;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -30,6 +31,11 @@ void InstallAccessibleControls();
 
 // The field is read whole, with every character.
 void ReadWhole(QLineEdit& field);
+// The file name of Qt's own file dialog or print dialog is read whole, as
+// the program's fields are; the dialog's other controls keep Qt's
+// interfaces. Call it right after creating the dialog: the field has its
+// text already, and any interface Qt gave it for that is replaced.
+void ReadFileNameWhole(QDialog& dialog);
 // The field shows an amount in euros with the window's point ("26255.51");
 // it is read whole as a German amount, "26.255,51 €", since a German voice
 // drops the point.

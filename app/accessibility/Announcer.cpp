@@ -132,7 +132,7 @@ Announcer::Announcer(QWidget& window) : QObject(&window), region(new Region(wind
         // has nothing new to say. Anything else the user heard meanwhile, a
         // button's or a menu's words, makes the results news again.
         const QString text = std::exchange(waiting, QString());
-        if (waitingSaidAlways || text != LastSaid())
+        if (text != LastSaid())
             Say(text);
     });
 }
@@ -162,18 +162,7 @@ QAccessibleInterface* Announcer::StatusRegion() const
 
 void Announcer::AnnounceWhenResting(const QString& text)
 {
-    WaitForRest(text, false);
-}
-
-void Announcer::AnnounceDoneWhenResting(const QString& text)
-{
-    WaitForRest(text, true);
-}
-
-void Announcer::WaitForRest(const QString& text, bool always)
-{
     waiting = text;
-    waitingSaidAlways = always;
     rest.start();
 }
 

@@ -35,11 +35,9 @@ public:
     // is left unsaid only when it is what the user heard last, from
     // whichever announcement of whichever window.
     void AnnounceWhenResting(const QString& text);
-    // A finished action, said once the caller rests as a result is, but
-    // every time: a second copy is as much news as the first, and silence
-    // would sound like a cancelled one.
-    void AnnounceDoneWhenResting(const QString& text);
-    // Said at once; a text waiting for rest is still said when it is due.
+    // Said at once, every time: a finished action is news however often it
+    // is done, and silence would sound like a cancelled one. A text waiting
+    // for rest is still said when it is due.
     void AnnounceNow(const QString& text);
     // Said at once in place of a text waiting for rest.
     void AnnounceInsteadOfWaiting(const QString& text);
@@ -52,11 +50,9 @@ private:
     class Notification;
 
     void Say(const QString& text);
-    void WaitForRest(const QString& text, bool always);
 
     QTimer rest;
     QString waiting;
-    bool waitingSaidAlways = false;
     Region* region;
     std::array<Notification*, 2> notifications{};
     std::size_t turn = 0;  // the one shown last

@@ -2,6 +2,7 @@
 
 #include "app/accessibility/AccessibleControls.h"
 #include "app/accessibility/OwnInterface.h"
+#include "app/accessibility/SpokenLines.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -42,7 +43,7 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = label.text();
+        const QString text = SpokenLines(label.text());
         const LineSpan line = LineAt(text, offset);
         int moved;
         if (key->key() == Qt::Key_Down && line.end < text.size())
@@ -68,7 +69,9 @@ private:
 };
 
 // The text as a read-only document with a caret on line starts, so a
-// screen reader reads it line by line instead of as one long utterance.
+// screen reader reads it line by line instead of as one long utterance, in
+// words where the label shows signs that a voice would name. Offsets count
+// in the words read.
 class AccessibleLines final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleLines(QLabel* label) : QAccessibleWidget(label, QAccessible::EditableText) {}
@@ -161,17 +164,21 @@ public:
         return textAtOffset(line.end, boundary, startOffset, endOffset);
     }
     // Where the character is drawn, for magnifiers and flat review: the
-    // label draws its lines one line spacing apart from its top left.
+    // label draws its lines one line spacing apart from its top left. A
+    // line read has the line shown at its place, and a character the one
+    // shown as far into it, as near as the words allow.
     QRect characterRect(int offset) const override
     {
         const QString text = Text();
         const LineSpan line = LineAt(text, offset);
         const int lineIndex = static_cast<int>(text.left(line.start).count(u'\n'));
+        const QString shown = Label()->text().section(u'\n', lineIndex, lineIndex);
+        const int inLine = std::min(offset - line.start, static_cast<int>(shown.size()));
         const QFontMetrics metrics = Label()->fontMetrics();
         const QRect area = Label()->contentsRect();
-        const QPoint topLeft(area.left() + metrics.horizontalAdvance(text.mid(line.start, offset - line.start)),
+        const QPoint topLeft(area.left() + metrics.horizontalAdvance(shown.left(inLine)),
                              area.top() + lineIndex * metrics.lineSpacing());
-        const int width = offset < text.size() ? metrics.horizontalAdvance(text.mid(offset, 1)) : 0;
+        const int width = inLine < shown.size() ? metrics.horizontalAdvance(shown.mid(inLine, 1)) : 0;
         return QRect(Label()->mapToGlobal(topLeft), QSize(width, metrics.height()));
     }
     int offsetAtPoint(const QPoint&) const override { return -1; }
@@ -179,7 +186,7 @@ public:
 
 private:
     QLabel* Label() const { return static_cast<QLabel*>(widget()); }
-    QString Text() const { return Label()->text(); }
+    QString Text() const { return SpokenLines(Label()->text()); }
     LineCursor* Cursor() const
     {
         return Label()->findChild<LineCursor*>(QString(), Qt::FindDirectChildrenOnly);

@@ -7,7 +7,10 @@
 #include "app/accessibility/AccessibleControls.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
+#include <QDate>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPrintDialog>
@@ -19,6 +22,7 @@
 #include <QToolTip>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <typeinfo>
@@ -54,6 +58,27 @@ bool SpeaksThroughOwnInterface(QObject* object)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
     return accessible && QByteArray(typeid(*accessible).name()).contains("tilgomat");
 }
+
+// Calls `look` whenever the object is about to get the focus, before Qt
+// reports that focus to a screen reader.
+class FocusInWatch final : public QObject {
+public:
+    FocusInWatch(QObject& watched, std::function<void()> look) : look(std::move(look))
+    {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            look();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> look;
+};
 
 } // namespace
 
@@ -140,6 +165,78 @@ private slots:
             QVERIFY2(!SpeaksThroughOwnInterface(object), object->metaObject()->className());
     }
 
+    void qtDialogFileNamesReadWhole_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");   // empty: the one the dialog proposes
+        QTest::newRow("CSV") << "&Speichern unter …" << "fileNameEdit" << "Tilgungsplan.csv";
+        QTest::newRow("PDF") << "Als &PDF speichern …" << "fileNameEdit" << "Tilgungsplan.pdf";
+        QTest::newRow("workbook") << "Als &Excel-Datei speichern …" << "fileNameEdit"
+                                  << "Tilgungsplan.xlsx";
+        QTest::newRow("print into a file") << "&Drucken …" << "filename" << "";
+    }
+
+    // The file name in Qt's save and print dialogs is read whole, as the
+    // program's own fields are, also when a screen reader listened while
+    // the dialog filled it in; the rest of the dialog keeps Qt's interfaces.
+    void qtDialogFileNamesReadWhole()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        // The dialog is this test's to close.
+        fixture.boxes.reset();
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        QAction* action = nullptr;
+        for (QAction* candidate : plan->findChild<QTableView*>()->actions())
+            action = candidate->text() == entry ? candidate : action;
+        QVERIFY(action);
+        QString value;
+        QList<int> runEnds;
+        int characters = -1;
+        QStringList qtsOwn;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            watch.stop();
+            if (auto* name = dialog->findChild<QLineEdit*>(field)) {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(name);
+                value = accessible->text(QAccessible::Value);
+                QAccessibleTextInterface* texts = accessible->textInterface();
+                characters = texts->characterCount();
+                for (int offset = 0; offset < characters; ++offset) {
+                    int start = -1;
+                    int end = -1;
+                    texts->attributes(offset, &start, &end);
+                    runEnds << end;
+                }
+                if (text.isEmpty())
+                    text = name->text();
+            }
+            for (QObject* other : dialog->findChildren<QLineEdit*>()) {
+                if (other->objectName() != field && SpeaksThroughOwnInterface(other))
+                    qtsOwn << other->objectName();
+            }
+            dialog->reject();
+        });
+        watch.start();
+        // As while a screen reader listens: Qt makes a field's interface as
+        // soon as the field gets its text.
+        QAccessible::setActive(true);
+        action->trigger();
+        QAccessible::setActive(false);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(value, text);
+        QCOMPARE(characters, text.size());
+        QCOMPARE(runEnds, QList<int>(text.size(), text.size()));
+        QCOMPARE(qtsOwn, QStringList());
+    }
+
     void controlsNamedWithTheirMeaning_data()
     {
         QTest::addColumn<QString>("control");
@@ -176,6 +273,17 @@ private slots:
             return;
         QCOMPARE(LabelNames(*accessible), QStringList{caption});
         QCOMPARE(Accessible(caption)->text(QAccessible::Name), name);
+    }
+
+    // The title is read without its dash, which a voice says aloud; the
+    // title bar shows it as it is.
+    void windowTitleReadWithoutItsDash()
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(fixture.window.get());
+        QCOMPARE(window->text(QAccessible::Name),
+                 QStringLiteral("Tilgomat, Annuitätendarlehn Kalkulator"));
+        QCOMPARE(fixture.window->windowTitle(),
+                 QStringLiteral("Tilgomat - Annuitätendarlehn Kalkulator"));
     }
 
     void blockedWhileAModalWindowIsOpen_data()
@@ -313,10 +421,53 @@ private slots:
             QTest::keyClick(&label, key, modifiers);
             read << lineAtCaret();
         }
-        QCOMPARE(read, (QStringList{"Tilgomat\n", "\n", "Eingaben:\n", "- Kredit", "- Kredit",
-                                    "Eingaben:\n", "- Kredit", "Tilgomat\n"}));
+        QCOMPARE(read, (QStringList{"Tilgomat\n", "\n", "Eingaben\n", "Kredit", "Kredit",
+                                    "Eingaben\n", "Kredit", "Tilgomat\n"}));
         QCOMPARE(label.text(), QStringLiteral("Tilgomat\n\nEingaben:\n- Kredit"));
         QVERIFY(!(label.textInteractionFlags() & Qt::TextSelectableByKeyboard));
+    }
+
+    void aboutLinesReadInWords_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("title") << "Tilgomat - Annuitätendarlehn Kalkulator"
+                               << "Tilgomat, Annuitätendarlehn Kalkulator";
+        QTest::newRow("heading") << "Eingaben:" << "Eingaben";
+        QTest::newRow("unit") << "- Kredit Summe [Euro]: der geliehene Betrag."
+                              << "Kredit Summe in Euro, der geliehene Betrag.";
+        QTest::newRow("per year") << "- Rate [€/a]: die jährliche Zahlung."
+                                  << "Rate in € pro Jahr, die jährliche Zahlung.";
+        QTest::newRow("percent") << "- Nominal Zins: der jährliche Zinssatz von 0.10 % bis 15.00 %."
+                                 << "Nominal Zins, der jährliche Zinssatz von 0,10 Prozent bis "
+                                    "15,00 Prozent.";
+        QTest::newRow("formula in brackets") << "  davon gezahlt (Monatsrate = Jahresrate / 12)."
+                                             << "  davon gezahlt, Monatsrate = Jahresrate durch 12.";
+        QTest::newRow("times") << "Jeder Monat: Zins = Restschuld x Nominalzins / 12 / 100,"
+                               << "Jeder Monat, Zins = Restschuld mal Nominalzins durch 12 durch 100";
+        QTest::newRow("minus") << "Tilgung = Monatsrate - Zins, neue Restschuld = Restschuld - Tilgung."
+                               << "Tilgung = Monatsrate minus Zins, neue Restschuld = Restschuld "
+                                  "minus Tilgung.";
+        QTest::newRow("list in brackets") << "nach der Zinsfestschreibung (Restschuld, Zinsanteil)"
+                                          << "nach der Zinsfestschreibung, Restschuld, Zinsanteil";
+        QTest::newRow("date, grouping, abbreviation") << "erf. Rate ab 03.2027 für 65.000 €"
+                                                      << "erf. Rate ab 03.2027 für 65.000 €";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    // The about text is read in words where it shows signs a voice would
+    // name ("Doppelpunkt", "Strich", "Eckige Klammer auf") and with German
+    // number forms, line for line; the box shows it as the file has it.
+    void aboutLinesReadInWords()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QLabel label;
+        tilgomat::ReadLineByLine(label);
+        label.setText(shown + "\n" + shown);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&label)->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), spoken + "\n" + spoken);
+        QCOMPARE(label.text(), shown + "\n" + shown);
     }
 
     // A refused key is said, not only echoed; what waits for rest still follows.
@@ -491,7 +642,7 @@ private slots:
             << "65000" << "1200" << "Restschuld steigt in 120 Monaten von 65.144 € auf 86.735 €";
         QTest::newRow("credit beyond every scale")
             << "1e39" << "6000"
-            << "Restschuld Verlauf: keine Kurve, die Restschuld lässt sich nicht darstellen";
+            << "Restschuld Verlauf ohne Kurve, die Restschuld lässt sich nicht darstellen";
     }
 
     void chartDescribedInWords()
@@ -777,6 +928,94 @@ private slots:
         }
     }
 
+    // A month confirmed in the first rate's dialog is said as the focus
+    // comes back to the list, before the list is reported, so a screen
+    // reader says it before it reads the list and its row again; a cancel
+    // says nothing.
+    void firstRateConfirmedBeforeTheListIsReadAgain_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+
+    void firstRateConfirmedBeforeTheListIsReadAgain()
+    {
+        QFETCH(bool, confirmed);
+        // The dialog is this test's to close.
+        fixture.boxes.reset();
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        auto* list = plan->findChild<QTableView*>();
+        list->setFocus();
+        const QString month = QDate::currentDate().addMonths(1).toString("MM.yyyy");
+        QAction* action = nullptr;
+        for (QAction* candidate : list->actions())
+            action = candidate->text() == "Erste &Rate im " + month + " …" ? candidate : action;
+        QVERIFY(action);
+        QStringList whileAsking;
+        QStringList onReturn;
+        const FocusInWatch watch(*list, [&] { onReturn << Announced(plan); });
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            answer.stop();
+            whileAsking << Announced(plan);
+            if (confirmed)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        answer.start();
+
+        action->trigger();
+        // As the window manager does once the dialog is gone.
+        QApplication::setActiveWindow(plan);
+        QTRY_VERIFY(list->hasFocus());
+
+        QCOMPARE(whileAsking, QStringList{QString()});
+        QCOMPARE(onReturn, QStringList{confirmed ? "Erste Rate " + month : QString()});
+    }
+
+    void sliderEndsSaidWithTheEnd_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("interest, Left at 0,10") << "interest" << 10 << int(Qt::Key_Left)
+                                                << "0,10 Prozent, Minimum";
+        QTest::newRow("interest, Right at 15,00") << "interest" << 1500 << int(Qt::Key_Right)
+                                                  << "15,00 Prozent, Maximum";
+        QTest::newRow("interest, Home at 0,10") << "interest" << 10 << int(Qt::Key_Home)
+                                                << "0,10 Prozent, Minimum";
+        QTest::newRow("years, Page Down at 1") << "years" << 1 << int(Qt::Key_PageDown)
+                                               << "1 Jahr, Minimum";
+        QTest::newRow("years, End at 50") << "years" << 50 << int(Qt::Key_End)
+                                          << "50 Jahre, Maximum";
+    }
+
+    // A key that cannot move the slider past its end is answered with the
+    // value and the end, every time.
+    void sliderEndsSaidWithTheEnd()
+    {
+        QFETCH(QString, slider);
+        QFETCH(int, position);
+        QFETCH(int, key);
+        QFETCH(QString, spoken);
+        auto* control = fixture.Control<QSlider>(slider.toLatin1().constData());
+        control->setValue(position);
+        control->setFocus();
+        for (int press = 0; press < 2; ++press) {
+            QTest::keyClick(control, Qt::Key(key));
+            QCOMPARE(Announced(), spoken);
+            QCOMPARE(control->value(), position);
+        }
+    }
+
     void planTableNamedWithItsMonths()
     {
         QWidget* plan = fixture.OpenPlan();
@@ -897,7 +1136,7 @@ private slots:
             "Drucken … | Tastenkürzel Steuerung+P",
             "Als PDF speichern … | ",
             "Als Excel-Datei speichern … | ",
-            "Erste Rate im … | ",
+            "Erste Rate im " + QDate::currentDate().addMonths(1).toString("MM.yyyy") + " … | ",
         };
         QCOMPARE(readings[0], expected);
         QCOMPARE(readings[1], expected);

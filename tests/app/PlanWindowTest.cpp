@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDate>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -337,7 +338,11 @@ private slots:
         QLocale::setDefault(QLocale::system());
         QCOMPARE(entries, (QStringList{"Zeile &kopieren", "&Ganzen Plan kopieren",
                                        "&Speichern unter …", "&Drucken …", "Als &PDF speichern …",
-                                       "Als &Excel-Datei speichern …", "Erste &Rate im …"}));
+                                       "Als &Excel-Datei speichern …",
+                                       // The first rate falls due next month.
+                                       "Erste &Rate im "
+                                           + QDate::currentDate().addMonths(1).toString("MM.yyyy")
+                                           + " …"}));
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 1 + 179 + 1);
         QCOMPARE(lines[0], planTitles.join(u'\t'));

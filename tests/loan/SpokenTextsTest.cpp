@@ -245,7 +245,7 @@ private slots:
             << std::vector<float>{std::numeric_limits<float>::infinity(),
                                   std::numeric_limits<float>::infinity(),
                                   std::numeric_limits<float>::infinity()}
-            << QByteArray("Restschuld Verlauf: keine Kurve, die Restschuld lässt sich nicht "
+            << QByteArray("Restschuld Verlauf ohne Kurve, die Restschuld lässt sich nicht "
                           "darstellen");
     }
 

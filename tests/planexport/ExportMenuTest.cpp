@@ -254,10 +254,11 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("vorher"));
     }
 
-    // "Erste Rate im …" asks for the month in a dialog of its own, with the
-    // month the documents have now; typed over and confirmed with Return it
-    // dates the documents from then on, and the window hears of it; Escape
-    // leaves the month as it was.
+    // "Erste Rate im 01.2027 …" asks for the month in a dialog of its own,
+    // with the month the documents have now; typed over and confirmed with
+    // Return it dates the documents from then on, the window hears of it, the
+    // entry names it and it is said, the same month too; Escape leaves the
+    // month as it was and says nothing.
     void firstRateIsTypedInItsDialog_data()
     {
         QTest::addColumn<QString>("typed");
@@ -267,6 +268,7 @@ private slots:
         QTest::newRow("07.2027, Return") << "07.2027" << true << 2027 << 7;
         QTest::newRow("12.2030, Return") << "12.2030" << true << 2030 << 12;
         QTest::newRow("07.2027, Escape") << "07.2027" << false << 2027 << 1;
+        QTest::newRow("01.2027 as it was, Return") << "01.2027" << true << 2027 << 1;
     }
 
     void firstRateIsTypedInItsDialog()
@@ -280,7 +282,8 @@ private slots:
         QList<CalendarMonth> heard;
         QObject::connect(plan.exporter, &PlanExporter::firstRateChanged,
                          [&heard](CalendarMonth chosen) { heard << chosen; });
-        QString title, shownBefore, focusClass;
+        QSignalSpy finished(plan.menu, &PlanExportMenu::finished);
+        QString title, shownBefore, focusClass, spokenName;
         QTimer watch;
         StartWatch(watch, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -290,8 +293,10 @@ private slots:
             title = dialog->windowTitle();
             QWidget* field = dialog->focusWidget();
             focusClass = field ? field->metaObject()->className() : QString();
-            if (auto* edit = qobject_cast<QDateEdit*>(field))
+            if (auto* edit = qobject_cast<QDateEdit*>(field)) {
                 shownBefore = edit->text();
+                spokenName = QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name);
+            }
             if (!field) {
                 dialog->reject();
                 return;
@@ -301,13 +306,19 @@ private slots:
             QTest::keyClick(field, confirmed ? Qt::Key_Return : Qt::Key_Escape);
         });
 
-        plan.Action("Erste &Rate im …")->trigger();
+        plan.Action("Erste &Rate im 01.2027 …")->trigger();
 
         QCOMPARE(title, QString("Erste Rate"));
         QCOMPARE(focusClass, QString("QDateEdit"));
         QCOMPARE(shownBefore, QString("01.2027"));
+        QCOMPARE(spokenName, QString("Erste Rate im Monat"));
         QCOMPARE(plan.exporter->FirstRate(), (CalendarMonth{year, month}));
         QCOMPARE(heard.size(), confirmed ? 1 : 0);
+        const QString chosen = QString("%1.%2").arg(month, 2, 10, QChar('0')).arg(year);
+        QVERIFY(plan.Action("Erste &Rate im " + chosen + " …"));
+        QCOMPARE(finished.size(), confirmed ? 1 : 0);
+        if (confirmed)
+            QCOMPARE(finished.front().front().toString(), "Erste Rate " + chosen);
     }
 
     // The print dialog's range reaches the last page of the plan in either
@@ -603,13 +614,13 @@ private slots:
         QTest::newRow("whole plan, menu entry")
             << "&Ganzen Plan kopieren" << "" << -1 << false << "Ganzer Plan kopiert";
         QTest::newRow("CSV, Ctrl+S") << "Ctrl+S" << "Plan 2027.csv" << -1 << false
-                                     << "Tilgungsplan als CSV gespeichert: Plan 2027.csv";
+                                     << "Tilgungsplan als CSV gespeichert, Datei Plan 2027.csv";
         QTest::newRow("PDF") << "Als &PDF speichern …" << "Kredit 2027.pdf" << -1 << false
-                             << "Tilgungsplan als PDF gespeichert: Kredit 2027.pdf";
+                             << "Tilgungsplan als PDF gespeichert, Datei Kredit 2027.pdf";
         QTest::newRow("workbook") << "Als &Excel-Datei speichern …" << "Plan.xlsx" << -1 << false
-                                  << "Tilgungsplan als Excel-Datei gespeichert: Plan.xlsx";
+                                  << "Tilgungsplan als Excel-Datei gespeichert, Datei Plan.xlsx";
         QTest::newRow("print to a PDF file") << "Ctrl+P" << "Gedruckt.pdf" << -1 << false
-                                             << "Tilgungsplan als PDF gespeichert: Gedruckt.pdf";
+                                             << "Tilgungsplan als PDF gespeichert, Datei Gedruckt.pdf";
         QTest::newRow("CSV, dialog cancelled") << "Ctrl+S" << "" << -1 << false << "";
         QTest::newRow("print dialog cancelled") << "Ctrl+P" << "" << -1 << false << "";
         QTest::newRow("CSV, disk full") << "Ctrl+S" << "Plan.csv" << -1 << true << "";
@@ -762,7 +773,7 @@ private slots:
 
         QCOMPARE(names, (QStringList{"Zeile kopieren", "Ganzen Plan kopieren", "",
                                      "Speichern unter …", "Drucken …", "Als PDF speichern …",
-                                     "Als Excel-Datei speichern …", "", "Erste Rate im …"}));
+                                     "Als Excel-Datei speichern …", "", "Erste Rate im 01.2027 …"}));
         QCOMPARE(shortcuts, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "", "", ""}));
         QCOMPARE(separators, (QStringList{"2", "6"}));
         QCOMPARE(enabled, (QList<bool>{selectedRow >= 0, true, true, true, true, true, true}));
