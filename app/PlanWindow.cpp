@@ -1,9 +1,9 @@
 #include "app/PlanWindow.h"
 
-#include "app/PlanCellDelegate.h"
-#include "app/PlanModel.h"
-#include "app/accessibility/AccessibleControls.h"
-#include "app/accessibility/Announcer.h"
+#include "plantable/PlanCellDelegate.h"
+#include "plantable/PlanModel.h"
+#include "accessibility/AccessibleControls.h"
+#include "accessibility/Announcer.h"
 #include "planexport/PlanExportMenu.h"
 #include "widgets/DialogFont.h"
 #include "widgets/WindowPlacement.h"

@@ -7,7 +7,7 @@
 // --benchmark_report_aggregates_only=true.
 #include <benchmark/benchmark.h>
 
-#include "app/PlanModel.h"
+#include "plantable/PlanModel.h"
 #include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
 #include "planexport/PlanExportMenu.h"

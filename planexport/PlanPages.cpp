@@ -2,8 +2,8 @@
 
 #include "loan/NumberText.h"
 #include "loan/ResultTexts.h"
-#include "app/PlanCell.h"
-#include "planexport/RightAlignedCells.h"
+#include "plantable/PlanCell.h"
+#include "plantable/RightAlignedCells.h"
 #include "planexport/YearOverview.h"
 
 #include <QAbstractItemModel>

@@ -1,7 +1,7 @@
 #include "planexport/PlanWorkbook.h"
 
 #include "loan/NumberText.h"
-#include "app/PlanCell.h"
+#include "plantable/PlanCell.h"
 #include "planexport/XlsxWriterLibrary.h"
 #include "planexport/YearOverview.h"
 

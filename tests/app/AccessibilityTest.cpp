@@ -4,7 +4,7 @@
 // and context menu.
 #include "MainWindowFixture.h"
 #include "app/QtGermanTranslation.h"
-#include "app/accessibility/AccessibleControls.h"
+#include "accessibility/AccessibleControls.h"
 
 #include <QAccessible>
 #include <QLibraryInfo>

@@ -19,7 +19,7 @@
 #include <csignal>
 #endif
 
-#include "app/PlanModel.h"
+#include "plantable/PlanModel.h"
 #include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
 #include "planexport/PlanExporter.h"

@@ -28,7 +28,7 @@
 #include <functional>
 
 #include "ExportFixture.h"
-#include "PdfText.h"
+#include "support/PdfText.h"
 #include "planexport/PlanExportMenu.h"
 
 using namespace exportfixture;

@@ -1,7 +1,7 @@
-#include "app/accessibility/LinesOfText.h"
+#include "accessibility/LinesOfText.h"
 
-#include "app/accessibility/AccessibleControls.h"
-#include "app/accessibility/OwnInterface.h"
+#include "accessibility/AccessibleControls.h"
+#include "accessibility/OwnInterface.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

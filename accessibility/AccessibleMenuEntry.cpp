@@ -1,6 +1,6 @@
-#include "app/accessibility/AccessibleMenuEntry.h"
+#include "accessibility/AccessibleMenuEntry.h"
 
-#include "app/accessibility/WithoutMnemonic.h"
+#include "accessibility/WithoutMnemonic.h"
 
 #include <QAccessible>
 #include <QAction>

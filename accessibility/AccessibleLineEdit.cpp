@@ -1,6 +1,6 @@
-#include "app/accessibility/AccessibleLineEdit.h"
+#include "accessibility/AccessibleLineEdit.h"
 
-#include "app/accessibility/ModalBlocking.h"
+#include "accessibility/ModalBlocking.h"
 #include "loan/SpokenTexts.h"
 
 #include <QAccessibleWidget>

@@ -1,8 +1,8 @@
-#include "app/accessibility/AccessibleSlider.h"
+#include "accessibility/AccessibleSlider.h"
 
-#include "app/accessibility/AccessibleControls.h"
-#include "app/accessibility/ModalBlocking.h"
-#include "app/accessibility/OwnInterface.h"
+#include "accessibility/AccessibleControls.h"
+#include "accessibility/ModalBlocking.h"
+#include "accessibility/OwnInterface.h"
 #include "loan/ResultTexts.h"
 #include "loan/SpokenTexts.h"
 
