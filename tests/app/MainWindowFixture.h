@@ -1,7 +1,7 @@
 #pragma once
 // The real main window around each test, with a watch that fails the test,
 // rather than hang it, when a dialog opens unexpectedly.
-#include "support/ModalBoxWatch.h"
+#include "support/ModalWatch.h"
 #include "app/MainWindow.h"
 #include "accessibility/AccessibleControls.h"
 
