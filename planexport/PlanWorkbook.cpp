@@ -15,6 +15,7 @@
 #include <locale.h>
 #include <cmath>
 #include <string>
+#include <variant>
 
 namespace tilgomat {
 
@@ -224,23 +225,18 @@ private:
     void WriteOverviewCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column,
                            const OverviewCell& cell, lxw_format* countFormat, lxw_format* amountFormat)
     {
-        switch (cell.kind) {
-        case OverviewCell::Kind::Count:
-            Number(sheet, row, column, static_cast<double>(cell.count), countFormat);
-            break;
-        case OverviewCell::Kind::Sum:
-            Sum(sheet, row, column, cell.sum, amountFormat);
-            break;
-        case OverviewCell::Kind::Amount:
-            Amount(sheet, row, column, cell.amount, amountFormat);
-            break;
-        case OverviewCell::Kind::Label:
-            Text(sheet, row, column, QString::fromUtf8(cell.label), countFormat);
-            break;
-        case OverviewCell::Kind::Empty:
-            Text(sheet, row, column, QString(), countFormat);
-            break;
-        }
+        std::visit(OverviewCellVisitor{
+                       [&](CountCell count) {
+                           Number(sheet, row, column, static_cast<double>(count.count), countFormat);
+                       },
+                       [&](SumCell sum) { Sum(sheet, row, column, sum.sum, amountFormat); },
+                       [&](AmountCell amount) { Amount(sheet, row, column, amount.amount, amountFormat); },
+                       [&](LabelCell label) {
+                           Text(sheet, row, column, QString::fromUtf8(label.label), countFormat);
+                       },
+                       [&](std::monostate) { Text(sheet, row, column, QString(), countFormat); },
+                   },
+                   cell);
     }
 
     void WriteYears(const QAbstractItemModel& plan, const PlanSummary& summary)
