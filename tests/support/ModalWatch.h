@@ -9,14 +9,17 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
-// Calls `look` every 10 ms, also inside the loops of the dialogs and menus
-// that a key or a click opens, until `look` stops the watch.
-inline void StartWatch(QTimer& watch, std::function<void()> look)
+// Calls `look` every 10 ms (or `interval`), also inside the loops of the
+// dialogs and menus that a key or a click opens, until `look` stops the
+// watch.
+inline void StartWatch(QTimer& watch, std::function<void()> look,
+                       std::chrono::milliseconds interval = std::chrono::milliseconds(10))
 {
-    watch.setInterval(10);
+    watch.setInterval(interval);
     QObject::connect(&watch, &QTimer::timeout, std::move(look));
     watch.start();
 }
