@@ -24,12 +24,6 @@ inline void StartWatch(QTimer& watch, std::function<void()> look,
     watch.start();
 }
 
-// Watches for modal dialogs while a UI test runs. An expected message box is
-// captured and closed with OK; an unexpected dialog is recorded and closed,
-// so the test fails instead of hanging in the dialog's own loop. Modal
-// windows of the program that are no dialogs (the plan window) are left to
-// the test.
-
 struct CapturedMessageBox {
     QString title;
     QString text;
@@ -38,6 +32,11 @@ struct CapturedMessageBox {
     QFont font;
 };
 
+// Watches for modal dialogs while a UI test runs. An expected message box is
+// captured and closed with OK; an unexpected dialog is recorded and closed,
+// so the test fails instead of hanging in the dialog's own loop. Modal
+// windows of the program that are no dialogs (the plan window) are left to
+// the test.
 class ModalBoxWatch : public QObject {
 public:
     ModalBoxWatch()
