@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutText.h"
-#include "app/accessibility/AccessibleControls.h"
-#include "app/accessibility/Announcer.h"
+#include "accessibility/AccessibleControls.h"
+#include "accessibility/Announcer.h"
 #include "app/ChartFont.h"
 #include "app/ChartPainter.h"
 #include "app/MainWindowControls.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's controls, in their order of creation, which is also the
 // order in which Tab visits the tab stops among them.
-#include "app/accessibility/AccessibleControls.h"
+#include "accessibility/AccessibleControls.h"
 
 #include <array>
 #include <optional>

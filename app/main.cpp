@@ -1,7 +1,7 @@
 #include "app/AboutText.h"
 #include "app/MainWindow.h"
 #include "app/QtGermanTranslation.h"
-#include "app/accessibility/AccessibleControls.h"
+#include "accessibility/AccessibleControls.h"
 
 #include <QApplication>
 #include <QIcon>

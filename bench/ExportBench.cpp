@@ -7,11 +7,12 @@
 // --benchmark_report_aggregates_only=true.
 #include <benchmark/benchmark.h>
 
-#include "app/PlanModel.h"
+#include "plantable/PlanModel.h"
 #include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
 #include "planexport/PlanExportMenu.h"
 #include "planexport/PlanExporter.h"
+#include "support/KnownLoans.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,11 +23,6 @@
 using namespace tilgomat;
 
 namespace {
-
-// 0.10 % with a payment a hair above the first month's interest: 93,849
-// months, some 1,800 pages.
-const LoanInputs longestInputs{"16777211", "16783.21", 10, 10};
-const LoanInputs startUpInputs{"65000", "6000", 450, 10};
 
 struct ExportedPlan {
     QTableView list;

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainWindow.h"
+#include "support/KnownLoans.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,19 +28,6 @@
 using namespace tilgomat;
 
 namespace {
-
-struct PlanInputs {
-    QString credit;
-    QString yearlyPayment;
-    int interestPosition;
-    int years;
-};
-
-// 65000 at 4.50 %, 6000 a year: 179 months.
-const PlanInputs startUpInputs{QStringLiteral("65000"), QStringLiteral("6000"), 450, 10};
-// 0.10 % with a payment a hair above the first month's interest: the
-// longest plan found, 93849 months.
-const PlanInputs longestInputs{QStringLiteral("16777211"), QStringLiteral("16783.21"), 10, 10};
 
 std::int64_t HeapInUse()
 {
@@ -97,14 +85,15 @@ struct PlanOpening {
 // application for the plan list's first paint.
 class PlanButtonClicks final : public QObject {
 public:
-    explicit PlanButtonClicks(const PlanInputs& inputs) : window("")
+    explicit PlanButtonClicks(const LoanInputs& inputs) : window("")
     {
         window.show();
-        window.findChild<QLineEdit*>(QStringLiteral("credit"))->setText(inputs.credit);
+        window.findChild<QLineEdit*>(QStringLiteral("credit"))
+            ->setText(QString::fromStdString(inputs.creditText));
         window.findChild<QLineEdit*>(QStringLiteral("yearlyPayment"))
-            ->setText(inputs.yearlyPayment);
+            ->setText(QString::fromStdString(inputs.yearlyPaymentText));
         window.findChild<QSlider*>(QStringLiteral("interest"))->setValue(inputs.interestPosition);
-        window.findChild<QSlider*>(QStringLiteral("years"))->setValue(inputs.years);
+        window.findChild<QSlider*>(QStringLiteral("years"))->setValue(inputs.yearsPosition);
         planButton = window.findChild<QPushButton*>(QStringLiteral("planButton"));
         QCoreApplication::processEvents();
     }
@@ -169,7 +158,7 @@ private:
     PlanOpening opening;
 };
 
-void ShowPlan(benchmark::State& state, const PlanInputs& inputs)
+void ShowPlan(benchmark::State& state, const LoanInputs& inputs)
 {
     PlanButtonClicks clicks(inputs);
     for (auto _ : state) {

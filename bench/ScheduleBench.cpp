@@ -5,6 +5,7 @@
 
 #include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
+#include "support/KnownLoans.h"
 
 #include <cstddef>
 #include <vector>
@@ -18,9 +19,6 @@ using namespace tilgomat;
 const LoanInputs fiftyYearInputs{"65000", "3000", 450, 50};
 constexpr std::size_t summaryMonths = 600;
 
-// Found by searching 0.10 % with monthly payments just above the first interest
-// for credits from 1,000 to 1,000,000,000: 93,849 months.
-const LoanInputs longestPlanInputs{"16777211", "16783.21", 10, 10};
 
 void BM_BuildSchedule_Summary600(benchmark::State& state)
 {
@@ -60,7 +58,7 @@ void BM_BareRecurrence_Summary600(benchmark::State& state)
 
 void BM_BuildSchedule_LongestPlan(benchmark::State& state)
 {
-    const LoanParameters parameters = ParseLoanInputs(longestPlanInputs);
+    const LoanParameters parameters = ParseLoanInputs(longestInputs);
     Schedule schedule;
     BuildSchedule(parameters, ScheduleMode::Plan, schedule);
     for (auto _ : state) {

@@ -1,6 +1,6 @@
 #include "loan/AnnuityFormulas.h"
 
-#include "loan/NumberText.h"
+#include <cmath>
 
 namespace tilgomat {
 
@@ -27,6 +27,11 @@ AnnuityFactors ComputeAnnuityFactors(const LoanParameters& parameters)
 }
 
 } // namespace
+
+float PowerReal(float base, float exponent)
+{
+    return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
+}
 
 double RequiredYearlyPayment(const LoanParameters& parameters)
 {

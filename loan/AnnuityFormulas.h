@@ -9,4 +9,8 @@ namespace tilgomat {
 double RequiredYearlyPayment(const LoanParameters& parameters);
 double MaximumCredit(const LoanParameters& parameters);
 
+// Both widened to double, raised with std::pow, the result rounded to float:
+// the compound factor q^n the two formulas share.
+float PowerReal(float base, float exponent);
+
 } // namespace tilgomat

@@ -194,9 +194,4 @@ std::int32_t RoundToInteger(double value)
     return static_cast<std::int32_t>(whole);
 }
 
-float PowerReal(float base, float exponent)
-{
-    return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
-}
-
 } // namespace tilgomat

@@ -52,7 +52,4 @@ float ParseReal(std::string_view text);
 // FormatWholeNumber instead.
 std::int32_t RoundToInteger(double value);
 
-// Both widened to double, raised with std::pow, the result rounded to float.
-float PowerReal(float base, float exponent);
-
 } // namespace tilgomat

@@ -1,12 +1,15 @@
 #include "planexport/FreedMemoryKept.h"
 
-// glibc's mallopt thresholds; other C libraries have no such knobs.
+// glibc's malloc_trim; other C libraries have no such knob.
 #if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
-#if defined(__GLIBC__) && defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
+#if defined(__GLIBC__)
 #define TILGOMAT_GLIBC_THRESHOLDS 1
 #endif
+
+#include <cstddef>
+#include <cstdlib>
 
 namespace tilgomat {
 
@@ -14,27 +17,28 @@ namespace tilgomat {
 
 namespace {
 
-// glibc's starting values of both thresholds (mallopt(3)). glibc cannot
-// report the values in force, and once set it no longer raises them by
-// itself; set back to its starting values they stay there.
-constexpr int defaultThreshold = 128 * 1024;
-// Blocks up to this size come from the heap, not from a mapping of their own.
-constexpr int keptBlockSize = 32 * 1024 * 1024;
-// Freed memory up to this much stays at the top of the heap.
-constexpr int keptTop = 64 * 1024 * 1024;
+// glibc raises its mmap threshold to the size of each mapped block freed,
+// up to this size (its DEFAULT_MMAP_THRESHOLD_MAX: 32 MiB on 64-bit systems),
+// and its trim threshold to twice that, unless the thresholds were fixed:
+// by mallopt(3), which also ends the adjusting for good, or by the user's
+// MALLOC_MMAP_THRESHOLD_, MALLOC_TRIM_THRESHOLD_ and the like. A block two
+// pages below it keeps its mapping, with glibc's header, under the limit.
+constexpr std::size_t largestAdjustedThreshold = 4 * 1024 * 1024 * sizeof(long);
+constexpr std::size_t raisingBlock = largestAdjustedThreshold - 8192;
 
 } // namespace
 
 FreedMemoryKept::FreedMemoryKept()
 {
-    mallopt(M_MMAP_THRESHOLD, keptBlockSize);
-    mallopt(M_TRIM_THRESHOLD, keptTop);
+    // Mapped and unmapped untouched, it costs no page faults; volatile, so
+    // that the compiler keeps the pair. Afterwards blocks below 32 MiB come
+    // from the heap, and up to 64 MiB freed at its top stay there.
+    void* volatile block = std::malloc(raisingBlock);
+    std::free(block);
 }
 
 FreedMemoryKept::~FreedMemoryKept()
 {
-    mallopt(M_MMAP_THRESHOLD, defaultThreshold);
-    mallopt(M_TRIM_THRESHOLD, defaultThreshold);
     malloc_trim(0);
 }
 

@@ -1,6 +1,6 @@
 #include "planexport/PlanClipboardText.h"
 
-#include "app/PlanCell.h"
+#include "plantable/PlanCell.h"
 
 #include <QAbstractItemModel>
 

@@ -1,6 +1,6 @@
 #include "planexport/PlanCsv.h"
 
-#include "app/PlanCell.h"
+#include "plantable/PlanCell.h"
 
 #include <QAbstractItemModel>
 

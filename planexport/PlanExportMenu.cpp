@@ -1,6 +1,6 @@
 #include "planexport/PlanExportMenu.h"
 
-#include "app/accessibility/AccessibleControls.h"
+#include "accessibility/AccessibleControls.h"
 #include "loan/CalendarMonth.h"
 #include "planexport/FirstRateDialog.h"
 #include "planexport/FreedMemoryKept.h"

@@ -2,8 +2,8 @@
 
 #include "loan/NumberText.h"
 #include "loan/ResultTexts.h"
-#include "app/PlanCell.h"
-#include "planexport/RightAlignedCells.h"
+#include "plantable/PlanCell.h"
+#include "plantable/RightAlignedCells.h"
 #include "planexport/YearOverview.h"
 
 #include <QAbstractItemModel>
@@ -17,6 +17,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace tilgomat {
@@ -96,23 +97,15 @@ QStringList OverviewTexts(const OverviewRow& cells)
 {
     QStringList texts;
     for (const OverviewCell& cell : cells) {
-        switch (cell.kind) {
-        case OverviewCell::Kind::Count:
-            texts << QString::number(cell.count);
-            break;
-        case OverviewCell::Kind::Sum:
-            texts << SumText(cell.sum);
-            break;
-        case OverviewCell::Kind::Amount:
-            texts << AmountText(cell.amount);
-            break;
-        case OverviewCell::Kind::Label:
-            texts << QString::fromUtf8(cell.label);
-            break;
-        case OverviewCell::Kind::Empty:
-            texts << QString();
-            break;
-        }
+        texts << std::visit(
+            OverviewCellVisitor{
+                [](CountCell count) { return QString::number(count.count); },
+                [](SumCell sum) { return SumText(sum.sum); },
+                [](AmountCell amount) { return AmountText(amount.amount); },
+                [](LabelCell label) { return QString::fromUtf8(label.label); },
+                [](std::monostate) { return QString(); },
+            },
+            cell);
     }
     return texts;
 }

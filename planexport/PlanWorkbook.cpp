@@ -1,7 +1,7 @@
 #include "planexport/PlanWorkbook.h"
 
 #include "loan/NumberText.h"
-#include "app/PlanCell.h"
+#include "plantable/PlanCell.h"
 #include "planexport/XlsxWriterLibrary.h"
 #include "planexport/YearOverview.h"
 
@@ -15,6 +15,7 @@
 #include <locale.h>
 #include <cmath>
 #include <string>
+#include <variant>
 
 namespace tilgomat {
 
@@ -44,6 +45,15 @@ lxw_datetime FirstDayOf(CalendarMonth month)
     return lxw_datetime{month.year, month.month, 1, 0, 0, 0};
 }
 
+// A cell's format by what it shows: its number format (none: the general
+// one), bold type, and a thin rule below or above.
+struct CellFormat {
+    const char* numberFormat = nullptr;
+    bool bold = false;
+    bool ruleBelow = false;
+    bool ruleAbove = false;
+};
+
 class WorkbookWriter {
 public:
     WorkbookWriter(const XlsxWriterLibrary& xlsx, const QString& fileName,
@@ -58,15 +68,15 @@ public:
         workbook = xlsx.workbook_new_opt(this->fileName.constData(), &options);
         if (!workbook)
             return;
-        bold = AddFormat(nullptr, true, false, false);
-        euros = AddFormat(euroFormat, false, false, false);
-        eurosRuled = AddFormat(euroFormat, false, true, false);
-        monthRuled = AddFormat(nullptr, false, true, false);
-        dueMonth = AddFormat(monthFormat, false, false, false);
-        dueMonthRuled = AddFormat(monthFormat, false, true, false);
-        boldEuros = AddFormat(euroFormat, true, false, false);
-        totalTitle = AddFormat(nullptr, true, false, true);
-        totalEuros = AddFormat(euroFormat, true, false, true);
+        bold = AddFormat({.bold = true});
+        euros = AddFormat({.numberFormat = euroFormat});
+        eurosRuled = AddFormat({.numberFormat = euroFormat, .ruleBelow = true});
+        monthRuled = AddFormat({.ruleBelow = true});
+        dueMonth = AddFormat({.numberFormat = monthFormat});
+        dueMonthRuled = AddFormat({.numberFormat = monthFormat, .ruleBelow = true});
+        boldEuros = AddFormat({.numberFormat = euroFormat, .bold = true});
+        totalTitle = AddFormat({.bold = true, .ruleAbove = true});
+        totalEuros = AddFormat({.numberFormat = euroFormat, .bold = true, .ruleAbove = true});
     }
 
     ~WorkbookWriter()
@@ -94,16 +104,16 @@ public:
     }
 
 private:
-    lxw_format* AddFormat(const char* numberFormat, bool isBold, bool ruleBelow, bool ruleAbove)
+    lxw_format* AddFormat(const CellFormat& wanted)
     {
         lxw_format* format = xlsx.workbook_add_format(workbook);
-        if (numberFormat)
-            xlsx.format_set_num_format(format, numberFormat);
-        if (isBold)
+        if (wanted.numberFormat)
+            xlsx.format_set_num_format(format, wanted.numberFormat);
+        if (wanted.bold)
             xlsx.format_set_bold(format);
-        if (ruleBelow)
+        if (wanted.ruleBelow)
             xlsx.format_set_bottom(format, LXW_BORDER_THIN);
-        if (ruleAbove)
+        if (wanted.ruleAbove)
             xlsx.format_set_top(format, LXW_BORDER_THIN);
         return format;
     }
@@ -165,19 +175,19 @@ private:
         Text(sheet, 1, 0, QStringLiteral("Kredit:"));
         Amount(sheet, 1, 2, inputs.credit, euros);
         Text(sheet, 2, 0, QStringLiteral("Rate:"));
-        Amount(sheet, 2, 2, inputs.yearlyPayment, AddFormat("#,##0.00 \"€/Jahr\"", false, false, false));
+        Amount(sheet, 2, 2, inputs.yearlyPayment, AddFormat({.numberFormat = "#,##0.00 \"€/Jahr\""}));
         Text(sheet, 3, 0, QStringLiteral("Nominal Zins:"));
-        Amount(sheet, 3, 2, inputs.interestPercent, AddFormat("0.00 \"%\"", false, false, false));
+        Amount(sheet, 3, 2, inputs.interestPercent, AddFormat({.numberFormat = "0.00 \"%\""}));
         Text(sheet, 4, 0, QStringLiteral("Zinsfestschreibung:"));
         Number(sheet, 4, 2, inputs.fixedYears,
-               AddFormat(inputs.fixedYears == 1 ? "0 \"Jahr\"" : "0 \"Jahre\"", false, false, false));
+               AddFormat({.numberFormat = inputs.fixedYears == 1 ? "0 \"Jahr\"" : "0 \"Jahre\""}));
         Text(sheet, 5, 0, QStringLiteral("Erste Rate:"));
         lxw_datetime firstRate = FirstDayOf(summary.firstRate);
         Check(xlsx.worksheet_write_datetime(sheet, 5, 2, &firstRate, dueMonth));
         Text(sheet, 6, 0, QStringLiteral("Stand:"));
         lxw_datetime day{date.year(), date.month(), date.day(), 0, 0, 0};
         Check(xlsx.worksheet_write_datetime(sheet, 6, 2, &day,
-                                            AddFormat("dd.mm.yyyy", false, false, false)));
+                                            AddFormat({.numberFormat = "dd.mm.yyyy"})));
     }
 
     void WriteMonths(const QAbstractItemModel& plan, const PlanSummary& summary, QDate date)
@@ -215,23 +225,18 @@ private:
     void WriteOverviewCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column,
                            const OverviewCell& cell, lxw_format* countFormat, lxw_format* amountFormat)
     {
-        switch (cell.kind) {
-        case OverviewCell::Kind::Count:
-            Number(sheet, row, column, static_cast<double>(cell.count), countFormat);
-            break;
-        case OverviewCell::Kind::Sum:
-            Sum(sheet, row, column, cell.sum, amountFormat);
-            break;
-        case OverviewCell::Kind::Amount:
-            Amount(sheet, row, column, cell.amount, amountFormat);
-            break;
-        case OverviewCell::Kind::Label:
-            Text(sheet, row, column, QString::fromUtf8(cell.label), countFormat);
-            break;
-        case OverviewCell::Kind::Empty:
-            Text(sheet, row, column, QString(), countFormat);
-            break;
-        }
+        std::visit(OverviewCellVisitor{
+                       [&](CountCell count) {
+                           Number(sheet, row, column, static_cast<double>(count.count), countFormat);
+                       },
+                       [&](SumCell sum) { Sum(sheet, row, column, sum.sum, amountFormat); },
+                       [&](AmountCell amount) { Amount(sheet, row, column, amount.amount, amountFormat); },
+                       [&](LabelCell label) {
+                           Text(sheet, row, column, QString::fromUtf8(label.label), countFormat);
+                       },
+                       [&](std::monostate) { Text(sheet, row, column, QString(), countFormat); },
+                   },
+                   cell);
     }
 
     void WriteYears(const QAbstractItemModel& plan, const PlanSummary& summary)

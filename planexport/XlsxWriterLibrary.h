@@ -8,25 +8,33 @@
 
 namespace tilgomat {
 
+// The functions the workbook uses, each named once: the struct below holds
+// them, typed by their declarations in xlsxwriter.h, and LoadXlsxWriter()
+// looks each up by its name.
+#define TILGOMAT_XLSXWRITER_FUNCTIONS(FUNCTION) \
+    FUNCTION(workbook_new_opt) \
+    FUNCTION(workbook_add_format) \
+    FUNCTION(workbook_add_worksheet) \
+    FUNCTION(workbook_set_properties) \
+    FUNCTION(workbook_close) \
+    FUNCTION(format_set_num_format) \
+    FUNCTION(format_set_bold) \
+    FUNCTION(format_set_bottom) \
+    FUNCTION(format_set_top) \
+    FUNCTION(worksheet_write_string) \
+    FUNCTION(worksheet_write_number) \
+    FUNCTION(worksheet_write_datetime) \
+    FUNCTION(worksheet_set_column) \
+    FUNCTION(worksheet_freeze_panes) \
+    FUNCTION(worksheet_set_paper) \
+    FUNCTION(worksheet_repeat_rows) \
+    FUNCTION(worksheet_fit_to_pages) \
+    FUNCTION(worksheet_set_footer)
+
 struct XlsxWriterLibrary {
-    decltype(&::workbook_new_opt) workbook_new_opt;
-    decltype(&::workbook_add_format) workbook_add_format;
-    decltype(&::workbook_add_worksheet) workbook_add_worksheet;
-    decltype(&::workbook_set_properties) workbook_set_properties;
-    decltype(&::workbook_close) workbook_close;
-    decltype(&::format_set_num_format) format_set_num_format;
-    decltype(&::format_set_bold) format_set_bold;
-    decltype(&::format_set_bottom) format_set_bottom;
-    decltype(&::format_set_top) format_set_top;
-    decltype(&::worksheet_write_string) worksheet_write_string;
-    decltype(&::worksheet_write_number) worksheet_write_number;
-    decltype(&::worksheet_write_datetime) worksheet_write_datetime;
-    decltype(&::worksheet_set_column) worksheet_set_column;
-    decltype(&::worksheet_freeze_panes) worksheet_freeze_panes;
-    decltype(&::worksheet_set_paper) worksheet_set_paper;
-    decltype(&::worksheet_repeat_rows) worksheet_repeat_rows;
-    decltype(&::worksheet_fit_to_pages) worksheet_fit_to_pages;
-    decltype(&::worksheet_set_footer) worksheet_set_footer;
+#define TILGOMAT_XLSXWRITER_MEMBER(name) decltype(&::name) name;
+    TILGOMAT_XLSXWRITER_FUNCTIONS(TILGOMAT_XLSXWRITER_MEMBER)
+#undef TILGOMAT_XLSXWRITER_MEMBER
 };
 
 // Loads the library on the first call; nothing where it, or one of its

@@ -1,24 +1,10 @@
 #include "planexport/YearOverview.h"
 
-#include "app/PlanCell.h"
+#include "plantable/PlanCell.h"
 
 #include <QAbstractItemModel>
 
 namespace tilgomat {
-
-namespace {
-
-OverviewCell Count(std::int64_t count)
-{
-    return {OverviewCell::Kind::Count, count, {}, 0, nullptr};
-}
-
-OverviewCell Sum(Cents sum)
-{
-    return {OverviewCell::Kind::Sum, 0, sum, 0, nullptr};
-}
-
-} // namespace
 
 PlanSums ListedYearlySums(const QAbstractItemModel& plan, const PlanSummary& summary)
 {
@@ -30,22 +16,22 @@ PlanSums ListedYearlySums(const QAbstractItemModel& plan, const PlanSummary& sum
 
 OverviewRow YearCells(const YearSums& year)
 {
-    return {Count(year.year),
-            Count(year.MonthCount()),
-            Sum(year.sums.payment),
-            Sum(year.sums.principal),
-            Sum(year.sums.interest),
-            OverviewCell{OverviewCell::Kind::Amount, 0, {}, year.remainingDebt, nullptr}};
+    return {CountCell{year.year},
+            CountCell{year.MonthCount()},
+            SumCell{year.sums.payment},
+            SumCell{year.sums.principal},
+            SumCell{year.sums.interest},
+            AmountCell{year.remainingDebt}};
 }
 
 OverviewRow TotalCells(const Sums& totals)
 {
-    return {OverviewCell{OverviewCell::Kind::Label, 0, {}, 0, "Summe"},
-            OverviewCell{},
-            Sum(totals.payment),
-            Sum(totals.principal),
-            Sum(totals.interest),
-            OverviewCell{}};
+    return {LabelCell{"Summe"},
+            std::monostate{},
+            SumCell{totals.payment},
+            SumCell{totals.principal},
+            SumCell{totals.interest},
+            std::monostate{}};
 }
 
 bool HoldsFixedInterestEnd(const YearSums& year, const PlanSummary& summary)

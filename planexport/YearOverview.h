@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <variant>
 
 class QAbstractItemModel;
 
@@ -30,15 +31,29 @@ inline constexpr std::array<OverviewColumn, 6> overviewColumns{{
     {"Restschuld", 16},
 }};
 
-// A cell of the overview; its kind says how a document writes it.
-struct OverviewCell {
-    enum class Kind { Count, Sum, Amount, Label, Empty };
-    Kind kind = Kind::Empty;
-    std::int64_t count = 0;        // Count: a year, a number of months
-    Cents sum;                     // Sum: whole cents, or none when too large
-    float amount = 0;              // Amount: a figure as the list shows it
-    const char* label = nullptr;   // Label
+// A cell of the overview; what it holds says how a document writes it.
+struct CountCell {
+    std::int64_t count;   // a year, a number of months
 };
+struct SumCell {
+    Cents sum;   // whole cents, or none when too large
+};
+struct AmountCell {
+    float amount;   // a figure as the list shows it
+};
+struct LabelCell {
+    const char* label;
+};
+// Empty: std::monostate.
+using OverviewCell = std::variant<std::monostate, CountCell, SumCell, AmountCell, LabelCell>;
+
+// One handler per kind of cell, as a visitor for std::visit.
+template <class... Handlers>
+struct OverviewCellVisitor : Handlers... {
+    using Handlers::operator()...;
+};
+template <class... Handlers>
+OverviewCellVisitor(Handlers...) -> OverviewCellVisitor<Handlers...>;
 
 using OverviewRow = std::array<OverviewCell, overviewColumns.size()>;
 

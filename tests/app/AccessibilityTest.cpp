@@ -4,7 +4,8 @@
 // and context menu.
 #include "MainWindowFixture.h"
 #include "app/QtGermanTranslation.h"
-#include "app/accessibility/AccessibleControls.h"
+#include "accessibility/AccessibleControls.h"
+#include "support/ModalWatch.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -1089,13 +1090,18 @@ private slots:
             if (opening == 2)
                 list->selectRow(4);
             // Runs inside the open menu's own event loop, once it has settled.
-            QTimer::singleShot(100, list, [&] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu)
-                    return;
-                current << (menu->activeAction() ? menu->activeAction()->text() : QString());
-                menu->close();
-            });
+            QTimer watch;
+            StartWatch(
+                watch,
+                [&] {
+                    watch.stop();
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    if (!menu)
+                        return;
+                    current << (menu->activeAction() ? menu->activeAction()->text() : QString());
+                    menu->close();
+                },
+                std::chrono::milliseconds(100));
             QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
             QApplication::sendEvent(list, &key);
         }
@@ -1116,7 +1122,9 @@ private slots:
         QList<QStringList> readings;
         for (int opening = 0; opening < 2; ++opening) {
             // Runs inside the open menu's own event loop.
-            QTimer::singleShot(0, list, [&] {
+            QTimer watch;
+            StartWatch(watch, [&] {
+                watch.stop();
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 if (!menu)
                     return;

@@ -1,9 +1,9 @@
 #pragma once
 // The real main window around each test, with a watch that fails the test,
 // rather than hang it, when a dialog opens unexpectedly.
-#include "ModalBoxWatch.h"
+#include "support/ModalWatch.h"
 #include "app/MainWindow.h"
-#include "app/accessibility/AccessibleControls.h"
+#include "accessibility/AccessibleControls.h"
 
 #include <QAbstractButton>
 #include <QApplication>

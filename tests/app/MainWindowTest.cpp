@@ -1,7 +1,7 @@
 // The main window as a user meets it: its controls, keyboard handling, live
 // parameter captions, the about box, the plan's modality and closing.
 #include "MainWindowFixture.h"
-#include "PdfText.h"
+#include "support/PdfText.h"
 #include "app/AboutText.h"
 #include "planexport/PlanExporter.h"
 #include "widgets/DialogFont.h"

@@ -1,6 +1,7 @@
 // The plan window opened with the main window's plan button: its rows, its
 // list's look and keys, its sizes, and the warning instead of it.
 #include "MainWindowFixture.h"
+#include "support/ModalWatch.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -172,7 +173,9 @@ private slots:
         QWidget* plan = fixture.OpenPlan();
         QVERIFY(QTest::qWaitForWindowActive(plan));
         QTableView* list = List(plan);
-        QTimer::singleShot(0, [] {
+        QTimer watch;
+        StartWatch(watch, [&watch] {
+            watch.stop();
             QWidget* menu = QApplication::activePopupWidget();
             QVERIFY(menu);
             QTest::keyClick(menu, Qt::Key_Escape);

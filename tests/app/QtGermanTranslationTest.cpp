@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/QtGermanTranslation.h"
+#include "support/ModalWatch.h"
 
 using namespace tilgomat;
 
@@ -112,7 +113,9 @@ private slots:
         dialog.selectFile(existing);
         QString question;
         QStringList buttons;
-        QTimer::singleShot(0, this, [&] {
+        QTimer watch;
+        StartWatch(watch, [&] {
+            watch.stop();
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;

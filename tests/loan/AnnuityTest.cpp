@@ -8,11 +8,14 @@
 
 #include <QtTest/QTest>
 
+#include <limits>
 #include <string>
 
 using namespace tilgomat;
 
 namespace {
+
+constexpr float floatInfinity = std::numeric_limits<float>::infinity();
 
 enum class Formula { RequiredYearlyPayment, MaximumCredit };
 
@@ -49,6 +52,8 @@ private slots:
     void writtenBackResultPaysOffEarly_data();
     void writtenBackResultPaysOffEarly();
     void emptyFieldGivesZero();
+    void powerReal_data();
+    void powerReal();
 };
 
 void AnnuityTest::result_data()
@@ -193,6 +198,26 @@ void AnnuityTest::emptyFieldGivesZero()
     const LoanParameters parameters = ParseLoanInputs({"", "", 450, 10});
     QCOMPARE(RequiredYearlyPayment(parameters), 0.0);
     QCOMPARE(MaximumCredit(parameters), 0.0);
+}
+
+void AnnuityTest::powerReal_data()
+{
+    QTest::addColumn<float>("base");
+    QTest::addColumn<float>("exponent");
+    QTest::addColumn<float>("expected");
+
+    QTest::newRow("rounded to float") << 2.0f << 0.5f << 1.41421353816986083984375f;
+    QTest::newRow("exact") << 2.0f << 10.0f << 1024.0f;
+    QTest::newRow("beyond float") << 10.0f << 39.0f << floatInfinity;
+}
+
+void AnnuityTest::powerReal()
+{
+    QFETCH(float, base);
+    QFETCH(float, exponent);
+    QFETCH(float, expected);
+
+    COMPARE_EXACT_FLOAT(PowerReal(base, exponent), expected);
 }
 
 QTEST_APPLESS_MAIN(AnnuityTest)

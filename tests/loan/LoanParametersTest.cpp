@@ -2,6 +2,7 @@
 // that leaves the numbers as they were.
 #include "ExactFloat.h"
 #include "loan/LoanParameters.h"
+#include "support/KnownLoans.h"
 
 #include <QtTest/QTest>
 
@@ -15,7 +16,6 @@ namespace {
 
 enum class Input { Credit, YearlyPayment, InterestPosition, YearsPosition };
 
-const LoanInputs startUpInputs{"65000", "6000", 450, 10};
 
 // The start-up inputs with one of them replaced.
 LoanInputs WithInput(Input input, const QByteArray& text, int position)

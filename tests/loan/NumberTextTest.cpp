@@ -160,8 +160,6 @@ private slots:
     void amountInEachStyle();
     void roundToInteger_data();
     void roundToInteger();
-    void powerReal_data();
-    void powerReal();
 };
 
 // Takes the locale from the environment as the application does, so that a
@@ -500,26 +498,6 @@ void NumberTextTest::roundToInteger()
     QFETCH(std::int32_t, expected);
 
     QCOMPARE(RoundToInteger(value), expected);
-}
-
-void NumberTextTest::powerReal_data()
-{
-    QTest::addColumn<float>("base");
-    QTest::addColumn<float>("exponent");
-    QTest::addColumn<float>("expected");
-
-    QTest::newRow("rounded to float") << 2.0f << 0.5f << 1.41421353816986083984375f;
-    QTest::newRow("exact") << 2.0f << 10.0f << 1024.0f;
-    QTest::newRow("beyond float") << 10.0f << 39.0f << floatInfinity;
-}
-
-void NumberTextTest::powerReal()
-{
-    QFETCH(float, base);
-    QFETCH(float, exponent);
-    QFETCH(float, expected);
-
-    COMPARE_EXACT_FLOAT(PowerReal(base, exponent), expected);
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)

@@ -3,6 +3,7 @@
 #include "loan/LoanParameters.h"
 #include "loan/NumberText.h"
 #include "loan/Schedule.h"
+#include "support/KnownLoans.h"
 
 #include <QtTest/QTest>
 
@@ -14,7 +15,6 @@ using namespace tilgomat;
 
 namespace {
 
-const LoanInputs startUpInputs{"65000", "6000", 450, 10};
 
 // The start-up inputs with the two amounts replaced.
 LoanParameters Parameters(const QByteArray& credit, const QByteArray& yearlyPayment)
@@ -254,7 +254,8 @@ void ScheduleTest::slowestFallingPlan()
     QFETCH(int, months);
 
     Schedule schedule;
-    QCOMPARE(BuildSchedule(ParseLoanInputs({"16777211", yearlyPayment.toStdString(), 10, 10}),
+    QCOMPARE(BuildSchedule(ParseLoanInputs({longestInputs.creditText, yearlyPayment.toStdString(),
+                                            longestInputs.interestPosition, longestInputs.yearsPosition}),
                            ScheduleMode::Plan, schedule),
              result);
     QCOMPARE(std::ssize(schedule), months);

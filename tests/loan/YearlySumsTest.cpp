@@ -5,6 +5,7 @@
 #include "loan/NumberText.h"
 #include "loan/Schedule.h"
 #include "loan/YearlySums.h"
+#include "support/KnownLoans.h"
 
 #include <QtTest/QTest>
 
@@ -19,7 +20,6 @@ namespace {
 constexpr std::int64_t largestCents = std::numeric_limits<std::int64_t>::max();
 constexpr float floatInfinity = std::numeric_limits<float>::infinity();
 
-const LoanInputs startUpInputs{"65000", "6000", 450, 10};
 // A monthly payment of 583.33333 that is no whole number of cents, paid off
 // in the middle of a year.
 const LoanInputs brokenPaymentInputs{"50000", "7000", 300, 5};
@@ -183,7 +183,7 @@ private slots:
     void centsAgreeWithTheListedText()
     {
         for (const LoanInputs& inputs : {startUpInputs, brokenPaymentInputs,
-                                         LoanInputs{"16777211", "16783.21", 10, 10}}) {
+                                         longestInputs}) {
             for (const ScheduleEntry& month : PlanOf(inputs)) {
                 for (const float amount : {month.debtAtStart, month.payment, month.principal, month.interest,
                                            month.interestToDate, month.remainingDebt}) {

@@ -19,10 +19,11 @@
 #include <csignal>
 #endif
 
-#include "app/PlanModel.h"
+#include "plantable/PlanModel.h"
 #include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
 #include "planexport/PlanExporter.h"
+#include "support/KnownLoans.h"
 
 namespace exportfixture {
 
@@ -35,14 +36,10 @@ inline const QStringList firstRow{"1", "65000.00", "500.00", "256.25", "243.75",
 inline const QStringList lastRow{"179", "293.44", "294.54", "293.44", "1.10", "24294.53", "0.00"};
 inline constexpr int startUpRows = 179;
 
-inline const LoanInputs startUpInputs{"65000", "6000", 450, 10};
 // Paid off in month 21, so the second year is partial.
 inline const LoanInputs partialYearInputs{"10000", "6000", 450, 1};
 // Paid off in the first month.
 inline const LoanInputs oneMonthInputs{"500", "6002.4", 450, 10};
-// 0.10 % with a payment a hair above the first month's interest.
-inline const LoanInputs longestInputs{"16777211", "16783.21", 10, 10};
-inline constexpr int longestRows = 93849;
 
 // The plan the program shows for these inputs.
 inline Schedule PlanOf(const LoanInputs& inputs)

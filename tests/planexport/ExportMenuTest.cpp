@@ -25,10 +25,9 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include <functional>
-
 #include "ExportFixture.h"
-#include "PdfText.h"
+#include "support/ModalWatch.h"
+#include "support/PdfText.h"
 #include "planexport/PlanExportMenu.h"
 
 using namespace exportfixture;
@@ -79,25 +78,14 @@ struct PlanListFixture {
 // Answers the save dialog with the file name, and its question whether to
 // replace an existing file with yes; a message box of the program's own is
 // captured and closed. Without a file name, the dialog is cancelled.
-// Calls `look` every 10 ms, also inside the loops of the dialogs and menus
-// that a key or a click opens, until `look` stops the watch.
-void StartWatch(QTimer& watch, std::function<void()> look)
-{
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, std::move(look));
-    watch.start();
-}
-
 class FileDialogAnswer : public QObject {
 public:
     explicit FileDialogAnswer(QString fileName) : fileName(std::move(fileName))
     {
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, this, [this] {
+        StartWatch(poll, [this] {
             if (QWidget* modal = QApplication::activeModalWidget())
                 Handles(modal);
         });
-        poll.start();
     }
 
     // True for the dialogs this answers.

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "ExportFixture.h"
-#include "PdfText.h"
+#include "support/PdfText.h"
 
 using namespace exportfixture;
 

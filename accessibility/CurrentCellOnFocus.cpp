@@ -1,4 +1,4 @@
-#include "app/accessibility/AccessibleControls.h"
+#include "accessibility/AccessibleControls.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,7 +1,7 @@
-#include "app/accessibility/ModalBlocking.h"
+#include "accessibility/ModalBlocking.h"
 
-#include "app/accessibility/AccessibleControls.h"
-#include "app/accessibility/OwnInterface.h"
+#include "accessibility/AccessibleControls.h"
+#include "accessibility/OwnInterface.h"
 
 #include <QAccessible>
 #include <QApplication>

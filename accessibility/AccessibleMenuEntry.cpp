@@ -1,7 +1,7 @@
-#include "app/accessibility/AccessibleMenuEntry.h"
+#include "accessibility/AccessibleMenuEntry.h"
 
-#include "app/accessibility/AfterReply.h"
-#include "app/accessibility/WithoutMnemonic.h"
+#include "accessibility/AfterReply.h"
+#include "accessibility/WithoutMnemonic.h"
 
 #include <QAccessible>
 #include <QAction>

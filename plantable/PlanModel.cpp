@@ -1,6 +1,6 @@
-#include "app/PlanModel.h"
+#include "plantable/PlanModel.h"
 
-#include "app/PlanCell.h"
+#include "plantable/PlanCell.h"
 #include "loan/SpokenTexts.h"
 
 namespace tilgomat {

@@ -1,4 +1,4 @@
-#include "app/accessibility/FirstEntryOnOpening.h"
+#include "accessibility/FirstEntryOnOpening.h"
 
 #include <QEvent>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "planexport/RightAlignedCells.h"
+#include "plantable/RightAlignedCells.h"
 
 #include <QGlyphRun>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/accessibility/OwnInterface.h"
+#include "accessibility/OwnInterface.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
-#include "app/accessibility/Announcer.h"
+#include "accessibility/Announcer.h"
 
-#include "app/accessibility/OwnInterface.h"
+#include "accessibility/OwnInterface.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "app/accessibility/SpokenLines.h"
+#include "accessibility/SpokenLines.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,9 +1,7 @@
 #pragma once
-// Watches for modal dialogs while a UI test runs. An expected message box is
-// captured and closed with OK; an unexpected dialog is recorded and closed,
-// so the test fails instead of hanging in the dialog's own loop. Modal
-// windows of the program that are no dialogs (the plan window) are left to
-// the test.
+// Watching for the modal dialogs and menus a UI test opens: the one way the
+// tests look into the event loop that a dialog's exec() or a menu's popup
+// runs, which the test itself waits on.
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -11,7 +9,20 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
+#include <functional>
 #include <vector>
+
+// Calls `look` every 10 ms (or `interval`), also inside the loops of the
+// dialogs and menus that a key or a click opens, until `look` stops the
+// watch.
+inline void StartWatch(QTimer& watch, std::function<void()> look,
+                       std::chrono::milliseconds interval = std::chrono::milliseconds(10))
+{
+    watch.setInterval(interval);
+    QObject::connect(&watch, &QTimer::timeout, std::move(look));
+    watch.start();
+}
 
 struct CapturedMessageBox {
     QString title;
@@ -21,13 +32,16 @@ struct CapturedMessageBox {
     QFont font;
 };
 
+// Watches for modal dialogs while a UI test runs. An expected message box is
+// captured and closed with OK; an unexpected dialog is recorded and closed,
+// so the test fails instead of hanging in the dialog's own loop. Modal
+// windows of the program that are no dialogs (the plan window) are left to
+// the test.
 class ModalBoxWatch : public QObject {
 public:
     ModalBoxWatch()
     {
-        pollTimer.setInterval(10);
-        QObject::connect(&pollTimer, &QTimer::timeout, this, [this] { CloseModalBox(); });
-        pollTimer.start();
+        StartWatch(pollTimer, [this] { CloseModalBox(); });
     }
 
     void ExpectBox() { ++expectedBoxes; }

@@ -1,4 +1,4 @@
-#include "app/PlanCell.h"
+#include "plantable/PlanCell.h"
 
 #include "loan/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "app/accessibility/AfterReply.h"
+#include "accessibility/AfterReply.h"
 
 #include <QMetaObject>
 

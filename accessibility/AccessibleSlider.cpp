@@ -1,9 +1,9 @@
-#include "app/accessibility/AccessibleSlider.h"
+#include "accessibility/AccessibleSlider.h"
 
-#include "app/accessibility/AccessibleControls.h"
-#include "app/accessibility/AfterReply.h"
-#include "app/accessibility/ModalBlocking.h"
-#include "app/accessibility/OwnInterface.h"
+#include "accessibility/AccessibleControls.h"
+#include "accessibility/AfterReply.h"
+#include "accessibility/ModalBlocking.h"
+#include "accessibility/OwnInterface.h"
 #include "loan/ResultTexts.h"
 #include "loan/SpokenTexts.h"
 

@@ -5,7 +5,7 @@
 // and each step of a scroll repaints every visible cell. A cell the glyph
 // run cannot paint exactly as Qt would (a figure too wide for its column,
 // which Qt elides) is left to Qt.
-#include "planexport/RightAlignedCells.h"
+#include "plantable/RightAlignedCells.h"
 
 #include <QStyledItemDelegate>
 

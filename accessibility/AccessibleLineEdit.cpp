@@ -1,8 +1,8 @@
-#include "app/accessibility/AccessibleLineEdit.h"
+#include "accessibility/AccessibleLineEdit.h"
 
-#include "app/accessibility/AccessibleControls.h"
-#include "app/accessibility/AfterReply.h"
-#include "app/accessibility/ModalBlocking.h"
+#include "accessibility/AccessibleControls.h"
+#include "accessibility/AfterReply.h"
+#include "accessibility/ModalBlocking.h"
 #include "loan/SpokenTexts.h"
 
 #include <QAccessibleWidget>

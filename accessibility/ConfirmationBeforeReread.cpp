@@ -1,6 +1,6 @@
-#include "app/accessibility/ConfirmationBeforeReread.h"
+#include "accessibility/ConfirmationBeforeReread.h"
 
-#include "app/accessibility/Announcer.h"
+#include "accessibility/Announcer.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "app/accessibility/LinesOfText.h"
+#include "accessibility/LinesOfText.h"
 
-#include "app/accessibility/AccessibleControls.h"
-#include "app/accessibility/OwnInterface.h"
-#include "app/accessibility/SpokenLines.h"
+#include "accessibility/AccessibleControls.h"
+#include "accessibility/OwnInterface.h"
+#include "accessibility/SpokenLines.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

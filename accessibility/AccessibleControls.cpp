@@ -1,13 +1,13 @@
-#include "app/accessibility/AccessibleControls.h"
+#include "accessibility/AccessibleControls.h"
 
-#include "app/accessibility/AccessibleButton.h"
-#include "app/accessibility/AccessibleLineEdit.h"
-#include "app/accessibility/AccessibleMenuEntry.h"
-#include "app/accessibility/FirstEntryOnOpening.h"
-#include "app/accessibility/LinesOfText.h"
-#include "app/accessibility/AccessibleSlider.h"
-#include "app/accessibility/Announcer.h"
-#include "app/accessibility/OwnInterface.h"
+#include "accessibility/AccessibleButton.h"
+#include "accessibility/AccessibleLineEdit.h"
+#include "accessibility/AccessibleMenuEntry.h"
+#include "accessibility/FirstEntryOnOpening.h"
+#include "accessibility/LinesOfText.h"
+#include "accessibility/AccessibleSlider.h"
+#include "accessibility/Announcer.h"
+#include "accessibility/OwnInterface.h"
 
 #include <QAccessible>
 #include <QAction>

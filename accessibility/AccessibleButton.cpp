@@ -1,7 +1,7 @@
-#include "app/accessibility/AccessibleButton.h"
+#include "accessibility/AccessibleButton.h"
 
-#include "app/accessibility/ModalBlocking.h"
-#include "app/accessibility/WithoutMnemonic.h"
+#include "accessibility/ModalBlocking.h"
+#include "accessibility/WithoutMnemonic.h"
 
 #include <QAccessibleWidget>
 #include <QPushButton>

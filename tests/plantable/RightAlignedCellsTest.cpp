@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "PdfText.h"
-#include "planexport/RightAlignedCells.h"
+#include "support/PdfText.h"
+#include "plantable/RightAlignedCells.h"
 
 using namespace tilgomat;
 

@@ -1,4 +1,4 @@
-#include "app/PlanCellDelegate.h"
+#include "plantable/PlanCellDelegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
