@@ -9,6 +9,7 @@
 // (see AdjustmentFrom); without them the adjustment is the proposed one.
 #include "loan/AdjustedPlan.h"
 #include "loan/AdjustmentEffect.h"
+#include "loan/AdjustmentTexts.h"
 #include "loan/AnnuityFormulas.h"
 #include "loan/ChartGeometry.h"
 #include "loan/LoanParameters.h"
@@ -505,6 +506,13 @@ void CheckAdjustment(const LoanParameters& parameters, const PlanAdjustment& adj
         || effect.unadjusted.months != std::ssize(plain)
         || effect.monthsEarlier != effect.unadjusted.months - effect.adjusted.months)
         Fail("comparison", std::to_string(effect.adjusted.months));
+
+    const AdjustmentTexts texts = MakeAdjustmentTexts(effect);
+    if (!texts.unadjusted.starts_with("Ohne Anpassung: ")
+        || !texts.adjusted.starts_with("Mit Anpassung: ")
+        || !texts.effectiveRate.starts_with("Effektiver Jahreszins (PAngV): ")
+        || texts.debtAtFixedInterestEnd.empty() == effect.debtAtFixedInterestEnd.has_value())
+        Fail("adjustment texts", texts.adjusted);
 }
 
 } // namespace
