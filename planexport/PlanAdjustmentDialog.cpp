@@ -35,7 +35,9 @@ QSpinBox* WholeEuros(QWidget* parent)
 {
     auto* field = new QSpinBox(parent);
     ShowGerman(*field, true);
-    field->setRange(0, 2147483647);
+    // Held as a float, whose whole numbers up to here turn back into the
+    // field's int without overflow.
+    field->setRange(0, 999999999);
     field->setAccessibleDescription(QStringLiteral("ganze Euro"));
     return field;
 }
