@@ -88,6 +88,7 @@ AdjustmentTexts MakeAdjustmentTexts(const AdjustmentEffect& effect)
             + "): " + AmountText(*effect.debtAtFixedInterestEnd, GermanNumbers()) + " €";
     texts.effectiveRate = RateText(effect.effectiveRate);
     texts.repaymentRight = RightText(effect.repaymentRight);
+    texts.applied = PlanText("Plan angepasst", effect.adjusted);
     return texts;
 }
 

@@ -22,6 +22,7 @@ std::string AdjustmentTexts::*TextNamed(const QByteArray& name)
     if (name == "debtAtFixedInterestEnd") return &AdjustmentTexts::debtAtFixedInterestEnd;
     if (name == "effectiveRate") return &AdjustmentTexts::effectiveRate;
     if (name == "repaymentRight") return &AdjustmentTexts::repaymentRight;
+    if (name == "applied") return &AdjustmentTexts::applied;
     return nullptr;
 }
 
@@ -61,6 +62,9 @@ private slots:
         QTest::newRow("example: right")
             << example << QByteArray("repaymentRight")
             << QString("Über dem Sondertilgungsrecht von 3.250,00 € im Jahr: 2030 (6.000,00 €)");
+        QTest::newRow("example: applied")
+            << example << QByteArray("applied")
+            << QString("Plan angepasst: letzte Rate 08.2038, Zinsen gesamt 16.977,72 €");
 
         QTest::newRow("nothing adjusted: with")
             << proposed << QByteArray("adjusted")
