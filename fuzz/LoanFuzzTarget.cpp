@@ -4,11 +4,19 @@
 // end, chart points on the image.
 //
 // Input: two bytes choose the interest position, one the years, and the rest
-// is "<credit text>\n<yearly payment text>".
+// is "<credit text>\n<yearly payment text>", optionally followed by
+// "\n<adjustment bytes>" for the adjusted plan and the effective yearly rate
+// (see AdjustmentFrom); without them the adjustment is the proposed one.
+#include "loan/AdjustedPlan.h"
+#include "loan/AdjustmentEffect.h"
+#include "loan/AdjustmentTexts.h"
 #include "loan/AnnuityFormulas.h"
 #include "loan/ChartGeometry.h"
 #include "loan/LoanParameters.h"
+#include "loan/EffectiveRate.h"
 #include "loan/NumberText.h"
+#include "loan/PlanAdjustment.h"
+#include "loan/RepaymentRight.h"
 #include "loan/ResultTexts.h"
 #include "loan/Schedule.h"
 #include "loan/YearlySums.h"
@@ -21,6 +29,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,18 +104,81 @@ bool SameBits(const ScheduleEntry& first, const ScheduleEntry& second)
         == std::bit_cast<std::array<std::uint32_t, 7>>(second);
 }
 
-LoanInputs InputsFrom(const std::uint8_t* data, std::size_t size)
+struct FuzzInputs {
+    LoanInputs loan;
+    std::string_view adjustmentBytes;   // after the second line feed
+    bool adjusted = false;              // there is a second line feed
+};
+
+FuzzInputs InputsFrom(const std::uint8_t* data, std::size_t size)
 {
-    LoanInputs inputs;
+    FuzzInputs inputs;
     const int interestChoice = (data[0] << 8) | data[1];
-    inputs.interestPosition = 10 + interestChoice % 1491;
-    inputs.yearsPosition = 1 + data[2] % 50;
+    inputs.loan.interestPosition = 10 + interestChoice % 1491;
+    inputs.loan.yearsPosition = 1 + data[2] % 50;
     const std::string_view texts(reinterpret_cast<const char*>(data + 3), size - 3);
     const std::size_t split = texts.find('\n');
-    inputs.creditText = std::string(texts.substr(0, split));
-    if (split != std::string_view::npos)
-        inputs.yearlyPaymentText = std::string(texts.substr(split + 1));
+    inputs.loan.creditText = std::string(texts.substr(0, split));
+    if (split == std::string_view::npos)
+        return inputs;
+    const std::string_view rest = texts.substr(split + 1);
+    const std::size_t secondSplit = rest.find('\n');
+    inputs.loan.yearlyPaymentText = std::string(rest.substr(0, secondSplit));
+    if (secondSplit != std::string_view::npos) {
+        inputs.adjusted = true;
+        inputs.adjustmentBytes = rest.substr(secondSplit + 1);
+    }
     return inputs;
+}
+
+// The first rate falls due in July 2027 throughout.
+constexpr CalendarMonth fuzzFirstRate{2027, 7};
+
+// Reads the adjustment bytes in order; missing ones read as 0.
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes) : bytes(bytes) {}
+    std::uint32_t Next(int count)
+    {
+        std::uint32_t value = 0;
+        for (int index = 0; index < count; ++index) {
+            value <<= 8;
+            if (position < bytes.size())
+                value |= static_cast<std::uint8_t>(bytes[position]);
+            ++position;
+        }
+        return value;
+    }
+
+private:
+    std::string_view bytes;
+    std::size_t position = 0;
+};
+
+// What the adjustment dialog can hand in: whole euros up to 16,777,215 for
+// the special repayments, years and months around the plan's, any right,
+// a follow-up interest on the slider's scale and a follow-up payment up to
+// twice the main one, costs up to a little above the credit.
+PlanAdjustment AdjustmentFrom(const LoanParameters& parameters, std::string_view bytes)
+{
+    ByteReader reader(bytes);
+    PlanAdjustment adjustment = ProposedAdjustment(parameters, fuzzFirstRate);
+    adjustment.yearlyRepayment = static_cast<float>(reader.Next(3));
+    adjustment.yearlyRepaymentMonth = 1 + static_cast<std::int32_t>(reader.Next(1) % 12);
+    adjustment.firstRepaymentYear = 2020 + static_cast<std::int32_t>(reader.Next(1) % 64);
+    adjustment.lastRepaymentYear
+        = adjustment.firstRepaymentYear - 4 + static_cast<std::int32_t>(reader.Next(1) % 128);
+    adjustment.oneOffRepayment = static_cast<float>(reader.Next(3));
+    adjustment.oneOffRepaymentMonth
+        = MonthsLater(fuzzFirstRate, static_cast<std::int64_t>(reader.Next(2) % 1400) - 100);
+    adjustment.repaymentRightHundredths = static_cast<std::int32_t>(reader.Next(2) % 10001);
+    adjustment.followUpInterestPercent
+        = static_cast<float>(static_cast<double>(10 + reader.Next(2) % 1491) / 100.0);
+    adjustment.followUpYearlyPayment = static_cast<float>(
+        static_cast<double>(parameters.yearlyPayment) * reader.Next(2) / 32768.0);
+    const double costCents = static_cast<double>(parameters.credit) * reader.Next(2) / 600.0;
+    adjustment.costCents = std::fabs(costCents) < 1e18 ? static_cast<std::int64_t>(costCents) : 0;
+    return adjustment;
 }
 
 // Change detection compares readings: one that differed from itself would
@@ -314,13 +386,143 @@ void CheckYearlySums(const Schedule& plan)
         Fail("plan without totals", std::to_string(sums.years.size()) + " years");
 }
 
+// One float step at the magnitude of value.
+double FloatStep(float value)
+{
+    const float magnitude = std::fabs(value);
+    return static_cast<double>(std::nextafter(magnitude, std::numeric_limits<float>::infinity()))
+        - magnitude;
+}
+
+// Every row of the adjusted plan still reads Zahlung = Tilgung + Zins and
+// Restschuld = Schuld - Tilgung, each to within a float step of its largest
+// figure, and starts where the one before it ended.
+void CheckRowsAddUp(const Schedule& months)
+{
+    for (std::size_t index = 0; index < months.size(); ++index) {
+        const ScheduleEntry& month = months[index];
+        if (index > 0 && std::bit_cast<std::uint32_t>(month.debtAtStart)
+                             != std::bit_cast<std::uint32_t>(months[index - 1].remainingDebt))
+            Fail("month does not start where the last ended", std::to_string(index + 1));
+        if (!std::isfinite(month.debtAtStart) || !std::isfinite(month.payment)
+            || !std::isfinite(month.remainingDebt))
+            continue;
+        const double paymentGap = std::fabs(static_cast<double>(month.principal) + month.interest
+                                            - month.payment);
+        const double debtGap = std::fabs(static_cast<double>(month.debtAtStart) - month.principal
+                                         - month.remainingDebt);
+        if (paymentGap > std::max({FloatStep(month.payment), FloatStep(month.principal),
+                                   FloatStep(month.interest)}))
+            Fail("Zahlung is not Tilgung + Zins in month", std::to_string(index + 1));
+        if (debtGap > std::max(FloatStep(month.debtAtStart), FloatStep(month.principal)))
+            Fail("Restschuld is not Schuld - Tilgung in month", std::to_string(index + 1));
+    }
+}
+
+// The adjusted plan against the plain one: the same months until its first
+// special repayment or the end of the fixed interest, booked repayments
+// that fit their month, and an end as BuildSchedule's.
+void CheckAdjustedPlan(const LoanParameters& parameters, const Schedule& plain,
+                       const AdjustedPlan& plan, bool paidOff)
+{
+    constexpr std::size_t longestPlan = 200000;
+    if (plan.months.size() > longestPlan)
+        Fail("adjusted plan month count", std::to_string(plan.months.size()));
+    if (paidOff ? !plan.months.empty() && plan.months.back().remainingDebt != 0.0f
+                : plan.months.empty() || DebtFalls(plan.months.back()))
+        Fail("adjusted plan's end", std::to_string(plan.months.size()) + " months");
+    if (paidOff) {
+        for (const ScheduleEntry& month : plan.months) {
+            if (!DebtFalls(month))
+                Fail("adjusted plan month without progress", FormatReal(month.remainingDebt, 2));
+        }
+    }
+    CheckRowsAddUp(plan.months);
+
+    std::size_t previous = 0;
+    for (const SpecialRepayment& repayment : plan.specialRepayments) {
+        if (repayment.month >= plan.months.size()
+            || (&repayment != plan.specialRepayments.data() && repayment.month <= previous))
+            Fail("special repayment's month", std::to_string(repayment.month));
+        const ScheduleEntry& month = plan.months[repayment.month];
+        if (!(repayment.amount > 0) || !(month.remainingDebt >= 0))
+            Fail("special repayment's amount", FormatReal(repayment.amount, 2));
+        previous = repayment.month;
+    }
+
+    const std::size_t fixedMonths = static_cast<std::size_t>(parameters.fixedYears) * 12;
+    std::size_t shared = std::min({plain.size(), plan.months.size(), fixedMonths});
+    if (!plan.specialRepayments.empty())
+        shared = std::min(shared, plan.specialRepayments.front().month);
+    for (std::size_t index = 0; index < shared; ++index) {
+        if (!SameBits(plain[index], plan.months[index]))
+            Fail("adjusted plan leaves the plain one early, in month", std::to_string(index + 1));
+    }
+}
+
+// The effective rate ends for every plan, refuses costs it cannot take,
+// and never falls when the costs rise.
+void CheckEffectiveRate(const Schedule& plain, bool paidOff, std::int64_t costCents)
+{
+    const EffectiveRate withCosts = EffectiveYearlyRate(plain, paidOff, costCents);
+    const EffectiveRate withoutCosts = EffectiveYearlyRate(plain, paidOff, 0);
+    if (!paidOff || plain.empty()) {
+        if (withCosts.outcome != EffectiveRateOutcome::NotPaidOff)
+            Fail("rate of a plan without end", std::to_string(static_cast<int>(withCosts.outcome)));
+        return;
+    }
+    const Cents credit = CentsAsShown(plain.front().debtAtStart);
+    const bool refused = credit && (costCents < 0 || costCents >= *credit);
+    if (refused != (withCosts.outcome == EffectiveRateOutcome::CostsRefused))
+        Fail("costs refused", std::to_string(costCents));
+    if (withCosts.outcome == EffectiveRateOutcome::Found
+        && withoutCosts.outcome == EffectiveRateOutcome::Found
+        && withCosts.hundredths < withoutCosts.hundredths)
+        Fail("costs lower the rate", std::to_string(withCosts.hundredths) + " below "
+                                         + std::to_string(withoutCosts.hundredths));
+}
+
+void CheckAdjustment(const LoanParameters& parameters, const PlanAdjustment& adjustment,
+                     const Schedule& plain, bool plainPaidOff)
+{
+    AdjustedPlan plan;
+    const bool paidOff = BuildAdjustedPlan(parameters, fuzzFirstRate, adjustment, plan);
+    CheckAdjustedPlan(parameters, plain, plan, paidOff);
+    CheckEffectiveRate(plain, plainPaidOff, adjustment.costCents);
+
+    const RepaymentRightCheck right
+        = CheckRepaymentRight(parameters, fuzzFirstRate, adjustment, plan);
+    const std::int32_t lastYear = FixedInterestEnd(parameters, fuzzFirstRate).year;
+    std::int32_t previousYear = fuzzFirstRate.year - 1;
+    for (const YearOverRight& year : right.yearsOver) {
+        if (year.year <= previousYear || year.year > lastYear || !right.right
+            || year.cents <= *right.right)
+            Fail("year over the right", std::to_string(year.year));
+        previousYear = year.year;
+    }
+
+    const AdjustmentEffect effect = EffectOfAdjustment(parameters, fuzzFirstRate, adjustment);
+    if (effect.adjusted.months != std::ssize(plan.months) || effect.adjusted.paidOff != paidOff
+        || effect.unadjusted.months != std::ssize(plain)
+        || effect.monthsEarlier != effect.unadjusted.months - effect.adjusted.months)
+        Fail("comparison", std::to_string(effect.adjusted.months));
+
+    const AdjustmentTexts texts = MakeAdjustmentTexts(effect);
+    if (!texts.unadjusted.starts_with("Ohne Anpassung: ")
+        || !texts.adjusted.starts_with("Mit Anpassung: ")
+        || !texts.effectiveRate.starts_with("Effektiver Jahreszins (PAngV): ")
+        || texts.debtAtFixedInterestEnd.empty() == effect.debtAtFixedInterestEnd.has_value())
+        Fail("adjustment texts", texts.adjusted);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 3)
         return 0;
-    const LoanParameters parameters = CheckedReading(InputsFrom(data, size));
+    const FuzzInputs inputs = InputsFrom(data, size);
+    const LoanParameters parameters = CheckedReading(inputs.loan);
     CheckCaptions(parameters);
 
     Schedule summary;
@@ -338,5 +540,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckModesAgree(summary, plan, paidOff, parameters.fixedYears);
     if (paidOff)
         CheckYearlySums(plan);
+
+    // Nothing adjusted, the adjusted plan is the plain plan bit for bit.
+    AdjustedPlan proposed;
+    if (BuildAdjustedPlan(parameters, fuzzFirstRate, ProposedAdjustment(parameters, fuzzFirstRate),
+                          proposed)
+            != paidOff
+        || proposed.months.size() != plan.size() || !proposed.specialRepayments.empty()
+        || !std::equal(plan.begin(), plan.end(), proposed.months.begin(), SameBits))
+        Fail("proposed adjustment changes the plan", std::to_string(proposed.months.size()));
+    if (inputs.adjusted)
+        CheckAdjustment(parameters, AdjustmentFrom(parameters, inputs.adjustmentBytes), plan, paidOff);
     return 0;
 }

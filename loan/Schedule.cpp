@@ -10,6 +10,15 @@ float MonthlyPayment(float yearlyPayment)
     return static_cast<float>(static_cast<double>(yearlyPayment) / 12.0);
 }
 
+double PaidAfter(double paidTotal, float payment)
+{
+    // nearbyint rounds ties to even in the default rounding mode, which the
+    // program never leaves. Adding 0 turns the -0 of a small negative payment
+    // into 0: a whole number of euros has no negative zero, and the amount
+    // paid must not read "-0.00".
+    return std::nearbyint(paidTotal + payment) + 0.0;
+}
+
 ScheduleEntry StepMonth(LoanBalance& balance, float monthlyPayment, float interestPercent)
 {
     const float debtAtStart = balance.debt;
@@ -24,11 +33,7 @@ ScheduleEntry StepMonth(LoanBalance& balance, float monthlyPayment, float intere
         balance.debt
             = static_cast<float>((static_cast<double>(debtAtStart) - monthlyPayment) + interest);
     }
-    // nearbyint rounds ties to even in the default rounding mode, which the
-    // program never leaves. Adding 0 turns the -0 of a small negative payment
-    // into 0: a whole number of euros has no negative zero, and the amount
-    // paid must not read "-0.00".
-    balance.paidTotal = std::nearbyint(balance.paidTotal + payment) + 0.0;
+    balance.paidTotal = PaidAfter(balance.paidTotal, payment);
     balance.interestTotal
         = static_cast<float>(static_cast<double>(balance.interestTotal) + interest);
     return ScheduleEntry{
@@ -42,10 +47,7 @@ ScheduleEntry StepMonth(LoanBalance& balance, float monthlyPayment, float intere
     };
 }
 
-namespace {
-
-// The months an exact annuity takes to pay the credit off, or 0 where it
-// never does. The float months come close to it; a plan that runs longer
+// The float months come close to the exact annuity; a plan that runs longer
 // only grows its storage as before.
 std::size_t AnnuityMonths(const LoanParameters& parameters, float monthlyPayment)
 {
@@ -63,7 +65,16 @@ std::size_t AnnuityMonths(const LoanParameters& parameters, float monthlyPayment
     return static_cast<std::size_t>(std::ceil(months));
 }
 
-} // namespace
+bool DebtFalls(const ScheduleEntry& month)
+{
+    // A payment that does not lower the debt cannot pay the loan off: the
+    // debt grows (a payment below the interest), stays (an unchanged debt
+    // repeats the same month for ever) or is no number (an infinite credit
+    // gives an infinite or NaN debt). A debt not below the month's start
+    // covers all three, and a plan whose every month lowers its float debt
+    // ends. The final month ends at 0 and always falls.
+    return month.remainingDebt < month.debtAtStart;
+}
 
 bool BuildSchedule(const LoanParameters& parameters, ScheduleMode mode, Schedule& schedule)
 {
@@ -81,14 +92,7 @@ bool BuildSchedule(const LoanParameters& parameters, ScheduleMode mode, Schedule
         const ScheduleEntry& month
             = schedule.emplace_back(StepMonth(balance, monthly, parameters.interestPercent));
         if (mode == ScheduleMode::Plan) {
-            // The payment cannot pay the loan off when the debt grows beyond
-            // the credit, or when it does not fall at all (an unchanged debt
-            // repeats the same month for ever; an infinite credit gives an
-            // infinite or NaN debt). Only the first month starts at the credit,
-            // and once the debt has fallen its interest can only shrink, so a
-            // debt not below the month's start covers both cases. The final
-            // month ends at 0 and never stops here.
-            if (!(month.remainingDebt < month.debtAtStart))
+            if (!DebtFalls(month))
                 return false;
         } else if (std::ssize(schedule) >= summaryMonths) {
             break;

@@ -1,6 +1,7 @@
 #pragma once
 #include "loan/LoanParameters.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace tilgomat {
@@ -34,6 +35,10 @@ struct LoanBalance {
     float interestTotal = 0;
 };
 
+// The whole euros paid once a further payment is added: the sum rounded to
+// the nearest euro, ties to the even one, never -0.
+double PaidAfter(double paidTotal, float payment);
+
 // A twelfth of the yearly payment.
 float MonthlyPayment(float yearlyPayment);
 
@@ -42,6 +47,14 @@ float MonthlyPayment(float yearlyPayment);
 // the whole debt and its interest when the monthly payment exceeds the debt.
 // The balance moves on to the end of the month.
 ScheduleEntry StepMonth(LoanBalance& balance, float monthlyPayment, float interestPercent);
+
+// The months an exact annuity of the credit takes at monthlyPayment, to
+// reserve a plan's storage once, or 0 where it never pays off.
+std::size_t AnnuityMonths(const LoanParameters& parameters, float monthlyPayment);
+
+// Whether a month of a plan brings it closer to its end. A plan stops at
+// the first month, other than the final one, whose debt does not fall.
+bool DebtFalls(const ScheduleEntry& month);
 
 // Refills schedule (its storage is reused) with the months of the loan.
 // Summary mode stops after fixedYears * 12 months. Plan mode runs until the
