@@ -1,10 +1,10 @@
 #include "planexport/FirstRateDialog.h"
 
+#include "widgets/MonthFirstTyping.h"
+
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QKeyEvent>
-#include <QLineEdit>
 
 namespace tilgomat {
 
@@ -29,23 +29,8 @@ FirstRateDialog::FirstRateDialog(CalendarMonth month, QWidget* parent)
     layout->addRow(QStringLiteral("Erste &Rate im Monat:"), field);
     layout->addRow(buttons);
     setLayout(layout);
-    field->installEventFilter(this);
+    TypeFromTheMonthOverASelection(*field);
     field->setFocus();
-}
-
-// Typed over a whole selection (Ctrl+A), the date would go digit by digit
-// into whatever section the cursor was in; starting again from the month,
-// "07.2027" reads as a user means it.
-bool FirstRateDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == field && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const auto* text = field->findChild<QLineEdit*>();
-        if (text && !key->text().isEmpty() && key->text().front().isDigit()
-            && text->selectedText() == text->text())
-            field->setSelectedSection(QDateTimeEdit::MonthSection);
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 CalendarMonth FirstRateDialog::Month() const

@@ -16,9 +16,6 @@ public:
     // The month in the field; once accepted, the user's choice.
     CalendarMonth Month() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QDateEdit* const field;
 };
