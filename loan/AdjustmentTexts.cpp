@@ -18,14 +18,19 @@ std::string EuroText(Cents cents)
     return NumberTextIn(CentsText(*cents), GermanNumbers()) + " €";
 }
 
-std::string PlanText(const char* heading, const PlanOutcome& outcome)
+// Shown, or said: without the punctuation a voice reads aloud.
+enum class Form { Shown, Said };
+
+std::string PlanText(const char* heading, const PlanOutcome& outcome, Form form)
 {
-    std::string text = std::string(heading) + ": ";
+    const std::string text = heading;
     if (!outcome.paidOff)
-        return text + "Die Rate ist zu gering, der Kredit kann so nicht getilgt werden";
+        return text
+            + (form == Form::Shown ? ": Die Rate ist zu gering" : ", die Rate ist zu gering")
+            + ", der Kredit kann so nicht getilgt werden";
     if (outcome.months == 0)
-        return text + "kein Kredit";
-    return text + "letzte Rate " + MonthText(outcome.lastRate) + ", Zinsen gesamt "
+        return text + (form == Form::Shown ? ": " : " ") + "kein Kredit";
+    return text + (form == Form::Shown ? ": " : " ") + "letzte Rate " + MonthText(outcome.lastRate) + ", Zinsen gesamt "
         + EuroText(outcome.interest);
 }
 
@@ -44,32 +49,58 @@ std::string DifferenceText(const AdjustmentEffect& effect)
         + (*saved > 0 ? " weniger Zinsen" : " mehr Zinsen");
 }
 
-std::string RateText(const EffectiveRate& rate)
+std::string RateText(const EffectiveRate& rate, Form form)
 {
-    std::string text = "Effektiver Jahreszins (PAngV): ";
+    const bool shown = form == Form::Shown;
+    const std::string text
+        = shown ? "Effektiver Jahreszins (PAngV): " : "Effektiver Jahreszins nach PAngV";
     switch (rate.outcome) {
     case EffectiveRateOutcome::Found:
-        return text + NumberTextIn(CentsText(rate.hundredths), GermanNumbers()) + " %";
+        return text + (shown ? "" : " ") + NumberTextIn(CentsText(rate.hundredths), GermanNumbers())
+            + (shown ? " %" : " Prozent");
     case EffectiveRateOutcome::CostsRefused:
-        return text + "Die Kosten müssen unter dem Kredit liegen";
+        return text + (shown ? "Die" : ", die") + " Kosten müssen unter dem Kredit liegen";
     case EffectiveRateOutcome::NotPaidOff:
     case EffectiveRateOutcome::NoRate:
         break;
     }
-    return text + "nicht bestimmbar";
+    return text + (shown ? "" : " ") + "nicht bestimmbar";
 }
 
-std::string RightText(const RepaymentRightCheck& check)
+std::string RightText(const RepaymentRightCheck& check, Form form)
 {
+    const bool shown = form == Form::Shown;
     const std::string right = EuroText(check.right) + " im Jahr";
     if (check.yearsOver.empty())
         return "Innerhalb des Sondertilgungsrechts von " + right;
-    std::string text = "Über dem Sondertilgungsrecht von " + right + ": ";
+    std::string text = "Über dem Sondertilgungsrecht von " + right
+        + (shown ? ": " : check.yearsOver.size() == 1 ? " liegt " : " liegen ");
     for (const YearOverRight& year : check.yearsOver) {
         if (&year != check.yearsOver.data())
             text += ", ";
-        text += std::to_string(year.year) + " (" + EuroText(year.cents) + ")";
+        text += std::to_string(year.year) + (shown ? " (" : " mit ") + EuroText(year.cents)
+            + (shown ? ")" : "");
     }
+    return text;
+}
+
+std::string DebtText(const AdjustmentEffect& effect, Form form)
+{
+    if (!effect.debtAtFixedInterestEnd)
+        return {};
+    const bool shown = form == Form::Shown;
+    return "Restschuld am Ende der Zinsfestschreibung " + std::string(shown ? "(" : "im ")
+        + MonthText(effect.fixedInterestEnd) + (shown ? "): " : ", ")
+        + AmountText(*effect.debtAtFixedInterestEnd, GermanNumbers()) + " €";
+}
+
+// The adjusted plan with how it differs from the plain one.
+std::string AdjustedText(const AdjustmentEffect& effect, Form form)
+{
+    std::string text = PlanText("Mit Anpassung", effect.adjusted, form);
+    if (effect.adjusted.paidOff && effect.adjusted.months > 0 && effect.unadjusted.paidOff)
+        text += form == Form::Shown ? " (" + DifferenceText(effect) + ")"
+                                    : ", " + DifferenceText(effect);
     return text;
 }
 
@@ -78,17 +109,19 @@ std::string RightText(const RepaymentRightCheck& check)
 AdjustmentTexts MakeAdjustmentTexts(const AdjustmentEffect& effect)
 {
     AdjustmentTexts texts;
-    texts.unadjusted = PlanText("Ohne Anpassung", effect.unadjusted);
-    texts.adjusted = PlanText("Mit Anpassung", effect.adjusted);
-    if (effect.adjusted.paidOff && effect.adjusted.months > 0 && effect.unadjusted.paidOff)
-        texts.adjusted += " (" + DifferenceText(effect) + ")";
-    if (effect.debtAtFixedInterestEnd)
-        texts.debtAtFixedInterestEnd = "Restschuld am Ende der Zinsfestschreibung ("
-            + MonthText(effect.fixedInterestEnd)
-            + "): " + AmountText(*effect.debtAtFixedInterestEnd, GermanNumbers()) + " €";
-    texts.effectiveRate = RateText(effect.effectiveRate);
-    texts.repaymentRight = RightText(effect.repaymentRight);
-    texts.applied = PlanText("Plan angepasst", effect.adjusted);
+    texts.unadjusted = PlanText("Ohne Anpassung", effect.unadjusted, Form::Shown);
+    texts.adjusted = AdjustedText(effect, Form::Shown);
+    texts.debtAtFixedInterestEnd = DebtText(effect, Form::Shown);
+    texts.effectiveRate = RateText(effect.effectiveRate, Form::Shown);
+    texts.repaymentRight = RightText(effect.repaymentRight, Form::Shown);
+    texts.applied = PlanText("Plan angepasst", effect.adjusted, Form::Shown);
+    for (const std::string& sentence :
+         {PlanText("Ohne Anpassung", effect.unadjusted, Form::Said), AdjustedText(effect, Form::Said),
+          DebtText(effect, Form::Said), RateText(effect.effectiveRate, Form::Said),
+          RightText(effect.repaymentRight, Form::Said)}) {
+        if (!sentence.empty())
+            texts.spoken += (texts.spoken.empty() ? "" : ". ") + sentence;
+    }
     return texts;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the adjustment dialog shows, and a screen reader says, of an
 // adjustment's effect, in German forms: "Ohne Anpassung: letzte Rate
-// 05.2042, Zinsen gesamt 24.294,53 €".
+// 05.2042, Zinsen gesamt 24.294,53 €" on the screen, "Ohne Anpassung letzte
+// Rate 05.2042, Zinsen gesamt 24.294,53 €" for the ear: a voice reads
+// colons, brackets and percent signs aloud.
 #include "loan/AdjustmentEffect.h"
 
 #include <string>
@@ -23,6 +25,12 @@ struct AdjustmentTexts {
     // Said once the plan window shows the adjusted plan: "Plan angepasst:
     // letzte Rate 08.2038, Zinsen gesamt 16.977,72 €".
     std::string applied;
+    // The shown lines, but applied, as they are said, one sentence each:
+    // "… Zinsen gesamt 16.977,72 €, 45 Monate früher, 7.316,81 € weniger
+    // Zinsen. Restschuld am Ende der Zinsfestschreibung im 06.2037,
+    // 6.785,87 €. Effektiver Jahreszins nach PAngV 4,75 Prozent. Über dem
+    // Sondertilgungsrecht von 3.250,00 € im Jahr liegt 2030 mit 6.000,00 €"
+    std::string spoken;
 };
 
 AdjustmentTexts MakeAdjustmentTexts(const AdjustmentEffect& effect);

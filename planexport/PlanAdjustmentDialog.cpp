@@ -3,117 +3,31 @@
 #include "accessibility/Announcer.h"
 #include "loan/AdjustmentEffect.h"
 #include "loan/AdjustmentTexts.h"
+#include "planexport/AdjustmentFields.h"
+#include "widgets/FieldTip.h"
+#include "widgets/MonthFirstTyping.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include <cmath>
-#include <optional>
 
 namespace tilgomat {
 
 namespace {
 
-const QLocale german(QLocale::German, QLocale::Germany);
-
 // The highest amount a field takes: beyond every credit a bank lends.
 constexpr double largestAmount = 999999999999.99;
-
-void ShowGerman(QAbstractSpinBox& field, bool grouped)
-{
-    field.setLocale(german);
-    field.setGroupSeparatorShown(grouped);
-}
-
-QSpinBox* WholeEuros(QWidget* parent)
-{
-    auto* field = new QSpinBox(parent);
-    ShowGerman(*field, true);
-    // Held as a float, whose whole numbers up to here turn back into the
-    // field's int without overflow.
-    field->setRange(0, 999999999);
-    field->setAccessibleDescription(QStringLiteral("ganze Euro"));
-    return field;
-}
-
-QSpinBox* Year(QWidget* parent)
-{
-    auto* field = new QSpinBox(parent);
-    ShowGerman(*field, false);
-    field->setRange(1900, 9999);
-    field->setAccessibleDescription(QStringLiteral("Kalenderjahr"));
-    return field;
-}
-
-QDoubleSpinBox* Decimal(QWidget* parent, double lowest, double highest, const QString& unit)
-{
-    auto* field = new QDoubleSpinBox(parent);
-    ShowGerman(*field, true);
-    field->setDecimals(2);
-    field->setRange(lowest, highest);
-    field->setAccessibleDescription(unit);
-    return field;
-}
-
-// The months by their German names, Januar to Dezember, one after the other
-// round the year. A spin box, unlike a combo box, is read by its own name
-// (its label) and its value (the month) on every desktop.
-class MonthField final : public QSpinBox {
-public:
-    explicit MonthField(QWidget* parent) : QSpinBox(parent)
-    {
-        setRange(1, 12);
-        setWrapping(true);
-        setAccessibleDescription(QStringLiteral("Monat"));
-    }
-
-protected:
-    QString textFromValue(int value) const override { return german.standaloneMonthName(value); }
-
-    int valueFromText(const QString& text) const override
-    {
-        return MonthMatching(text).value_or(value());
-    }
-
-    // A month's name, the start of one, or its number.
-    QValidator::State validate(QString& input, int&) const override
-    {
-        if (input.isEmpty())
-            return QValidator::Intermediate;
-        if (const std::optional<int> month = MonthMatching(input))
-            return textFromValue(*month).compare(input, Qt::CaseInsensitive) == 0
-                    || input.front().isDigit()
-                ? QValidator::Acceptable
-                : QValidator::Intermediate;
-        return QValidator::Invalid;
-    }
-
-    void fixup(QString& input) const override
-    {
-        if (const std::optional<int> month = MonthMatching(input))
-            input = textFromValue(*month);
-    }
-
-private:
-    static std::optional<int> MonthMatching(const QString& text)
-    {
-        bool isNumber = false;
-        const int number = text.toInt(&isNumber);
-        if (isNumber)
-            return number >= 1 && number <= 12 ? std::optional(number) : std::nullopt;
-        for (int month = 1; month <= 12; ++month) {
-            if (!text.isEmpty() && german.standaloneMonthName(month).startsWith(text, Qt::CaseInsensitive))
-                return month;
-        }
-        return std::nullopt;
-    }
-};
+const QString largestAmountText = QStringLiteral("Höchstens 999.999.999.999,99 €");
+// Whole euros held as a float, whose whole numbers up to here turn back
+// into the field's int without overflow.
+const QString largestWholeText = QStringLiteral("Höchstens 999.999.999 €");
+const QString yearRangeText = QStringLiteral("Ein Jahr von 1900 bis 9999");
 
 // The whole hundredths a two-decimal field holds: 450 for "4,50".
 std::int64_t Hundredths(const QDoubleSpinBox& field)
@@ -131,46 +45,78 @@ PlanAdjustmentDialog::PlanAdjustmentDialog(const LoanParameters& parameters,
       firstRate(firstRate),
       // before anything asks for the dialog's accessible interface
       announcer(new Announcer(*this)),
-      yearlyRepayment(WholeEuros(this)),
-      yearlyRepaymentMonth(new MonthField(this)),
-      firstRepaymentYear(Year(this)),
-      lastRepaymentYear(Year(this)),
-      oneOffRepayment(WholeEuros(this)),
+      yearlyRepayment(new WholeNumberField(0, 999999999, true, QStringLiteral("€"),
+                                           largestWholeText, Telling(), this)),
+      yearlyRepaymentMonth(new MonthField(Telling(), this)),
+      firstRepaymentYear(
+          new WholeNumberField(1900, 9999, false, {}, yearRangeText, Telling(), this)),
+      lastRepaymentYear(
+          new WholeNumberField(1900, 9999, false, {}, yearRangeText, Telling(), this)),
+      oneOffRepayment(new WholeNumberField(0, 999999999, true, QStringLiteral("€"),
+                                           largestWholeText, Telling(), this)),
       oneOffRepaymentMonth(new QDateEdit(this)),
-      repaymentRight(Decimal(this, 0, 100, QStringLiteral("Prozent"))),
-      followUpInterest(Decimal(this, 0.1, 15, QStringLiteral("Prozent"))),
-      followUpPayment(Decimal(this, 0, largestAmount, QStringLiteral("Euro und Cent"))),
-      costs(Decimal(this, 0, largestAmount, QStringLiteral("Euro und Cent"))),
+      repaymentRight(new DecimalField(0, 100, QStringLiteral("Prozent"),
+                                      QStringLiteral("Höchstens 100,00 Prozent"), Telling(),
+                                      this)),
+      followUpInterest(new DecimalField(0.1, 15, QStringLiteral("Prozent"),
+                                        QStringLiteral("Von 0,10 bis 15,00 Prozent"), Telling(),
+                                        this)),
+      // A follow-up payment above the fields' range still shows as it is.
+      followUpPayment(new DecimalField(0, std::fmax(largestAmount, parameters.yearlyPayment),
+                                       QStringLiteral("€ im Jahr"),
+                                       largestAmountText + QStringLiteral(" im Jahr"), Telling(),
+                                       this)),
+      costs(new DecimalField(0, largestAmount, QStringLiteral("€"), largestAmountText, Telling(),
+                             this)),
       effect(new QLabel(this)),
       apply(new QPushButton(QStringLiteral("Übernehmen"), this))
 {
     setWindowTitle(QStringLiteral("Plan anpassen"));
     oneOffRepaymentMonth->setDisplayFormat(QStringLiteral("MM.yyyy"));
     oneOffRepaymentMonth->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 1));
-    oneOffRepaymentMonth->setAccessibleDescription(QStringLiteral("Monat und Jahr, MM.JJJJ"));
-    // A follow-up payment above the fields' range still shows as it is.
-    followUpPayment->setMaximum(std::fmax(largestAmount, parameters.yearlyPayment));
+    TypeFromTheMonthOverASelection(*oneOffRepaymentMonth);
+    connect(oneOffRepaymentMonth->findChild<QLineEdit*>(), &QLineEdit::inputRejected, this,
+            [this] {
+                Tell(*oneOffRepaymentMonth, QStringLiteral("Nur Monat und Jahr möglich, wie 06.2030"));
+            });
     followUpPayment->setValue(parameters.yearlyPayment);
     mainPaymentShown = followUpPayment->value();
     effect->setWordWrap(true);
     effect->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* layout = new QFormLayout(this);
-    const auto addField = [this, layout](const QString& label, QWidget* field) {
+    const auto addField = [layout](const QString& label, QWidget* field, const QString& unit) {
         layout->addRow(label, field);
-        // Read as its label says, the colon left out.
-        field->setAccessibleName(QString(label).remove(QLatin1Char(':')));
+        // Read as its label says, with the unit in words where the label
+        // has it in brackets, which a voice reads aloud, and no colon:
+        // "Sondertilgung im Jahr in Euro".
+        field->setAccessibleName(QString(label)
+                                     .remove(QLatin1Char(':'))
+                                     .replace(QStringLiteral("(€"), QStringLiteral("in Euro"))
+                                     .replace(QStringLiteral("(%"), QStringLiteral("in Prozent"))
+                                     .remove(QLatin1Char(')')));
+        field->setAccessibleDescription(unit);
     };
-    addField(QStringLiteral("Sondertilgung im Jahr (€):"), yearlyRepayment);
-    addField(QStringLiteral("jeweils im Monat:"), yearlyRepaymentMonth);
-    addField(QStringLiteral("von Jahr:"), firstRepaymentYear);
-    addField(QStringLiteral("bis Jahr:"), lastRepaymentYear);
-    addField(QStringLiteral("Einmalige Sondertilgung (€):"), oneOffRepayment);
-    addField(QStringLiteral("Einmalige Sondertilgung im:"), oneOffRepaymentMonth);
-    addField(QStringLiteral("Sondertilgungsrecht (% des Kredits im Jahr):"), repaymentRight);
-    addField(QStringLiteral("Zins nach der Zinsfestschreibung (%):"), followUpInterest);
-    addField(QStringLiteral("Rate nach der Zinsfestschreibung (€ im Jahr):"), followUpPayment);
-    addField(QStringLiteral("Kosten im Effektivzins (€):"), costs);
+    addField(QStringLiteral("Sondertilgung im Jahr (€):"), yearlyRepayment,
+             QStringLiteral("ganze Euro"));
+    addField(QStringLiteral("jeweils im Monat:"), yearlyRepaymentMonth,
+             QStringLiteral("Januar bis Dezember"));
+    addField(QStringLiteral("von Jahr:"), firstRepaymentYear, QStringLiteral("Kalenderjahr"));
+    addField(QStringLiteral("bis Jahr:"), lastRepaymentYear, QStringLiteral("Kalenderjahr"));
+    addField(QStringLiteral("Einmalige Sondertilgung (€):"), oneOffRepayment,
+             QStringLiteral("ganze Euro"));
+    addField(QStringLiteral("Einmalige Sondertilgung im:"), oneOffRepaymentMonth,
+             QStringLiteral("Monat und Jahr, MM.JJJJ"));
+    addField(QStringLiteral("Sondertilgungsrecht (% des Kredits im Jahr):"), repaymentRight,
+             QStringLiteral("Prozent"));
+    addField(QStringLiteral("Zins nach der Zinsfestschreibung (%):"), followUpInterest,
+             QStringLiteral("Prozent"));
+    addField(QStringLiteral("Rate nach der Zinsfestschreibung (€ im Jahr):"), followUpPayment,
+             QStringLiteral("Euro und Cent im Jahr"));
+    addField(QStringLiteral("Kosten im Effektivzins (€):"), costs,
+             QStringLiteral("Euro und Cent"));
+    // The name of "Einmalige Sondertilgung im" says what it holds.
+    oneOffRepaymentMonth->setAccessibleName(QStringLiteral("Einmalige Sondertilgung im Monat"));
     layout->addRow(effect);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -195,7 +141,7 @@ PlanAdjustmentDialog::PlanAdjustmentDialog(const LoanParameters& parameters,
     for (QSpinBox* field : {yearlyRepayment, yearlyRepaymentMonth, firstRepaymentYear,
                             lastRepaymentYear, oneOffRepayment})
         connect(field, &QSpinBox::valueChanged, this, changed);
-    for (QDoubleSpinBox* field : {repaymentRight, followUpInterest, followUpPayment, costs})
+    for (DecimalField* field : {repaymentRight, followUpInterest, followUpPayment, costs})
         connect(field, &QDoubleSpinBox::valueChanged, this, changed);
     connect(oneOffRepaymentMonth, &QDateEdit::dateChanged, this, changed);
     yearlyRepayment->setFocus();
@@ -259,15 +205,57 @@ void PlanAdjustmentDialog::ShowEffect(bool announce)
         if (!text->empty())
             lines.append(QString::fromStdString(*text));
     }
+    // What is said: a point read as the comma first, as the field's tip
+    // says it, then the effect in words.
+    QStringList spoken;
+    for (const DecimalField* field : {repaymentRight, followUpInterest, followUpPayment, costs}) {
+        if (const QString note = field->ReadingNote(); !note.isEmpty())
+            spoken.append(note);
+    }
+    spoken.append(QString::fromStdString(texts.spoken));
+
     const bool yearsInOrder = adjustment.lastRepaymentYear >= adjustment.firstRepaymentYear;
-    if (!yearsInOrder)
+    const QString refused = QStringLiteral("Übernehmen nicht möglich, ");
+    refusal.clear();
+    if (!yearsInOrder) {
         lines.append(QStringLiteral("„bis Jahr“ liegt vor „von Jahr“."));
+        spoken.append(QStringLiteral("bis Jahr liegt vor von Jahr"));
+        refusal = refused + spoken.back();
+    } else if (!result.adjusted.paidOff) {
+        refusal = refused
+            + QStringLiteral("die Rate ist zu gering, der Kredit kann so nicht getilgt werden");
+    } else if (result.effectiveRate.outcome == EffectiveRateOutcome::CostsRefused) {
+        refusal = refused + QStringLiteral("die Kosten müssen unter dem Kredit liegen");
+    }
     effect->setText(lines.join(QLatin1Char('\n')));
     // Said once typing rests, as the main window says its results.
     if (announce)
-        announcer->AnnounceWhenResting(lines.join(QStringLiteral(". ")));
-    apply->setEnabled(yearsInOrder && result.adjusted.paidOff
-                      && result.effectiveRate.outcome != EffectiveRateOutcome::CostsRefused);
+        announcer->AnnounceWhenResting(spoken.join(QStringLiteral(". ")));
+    apply->setEnabled(refusal.isEmpty());
+    // Why it is off, at the button itself.
+    apply->setToolTip(refusal);
+    apply->setAccessibleDescription(refusal);
+}
+
+void PlanAdjustmentDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool applying = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (applying && !refusal.isEmpty() && event->modifiers() == Qt::NoModifier) {
+        Tell(focusWidget() ? *focusWidget() : static_cast<QWidget&>(*apply), refusal);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PlanAdjustmentDialog::Tell(QWidget& field, const QString& text)
+{
+    ShowTipAtField(field, text);
+    announcer->AnnounceNow(text);
+}
+
+std::function<void(QWidget&, const QString&)> PlanAdjustmentDialog::Telling()
+{
+    return [this](QWidget& field, const QString& text) { Tell(field, text); };
 }
 
 } // namespace tilgomat

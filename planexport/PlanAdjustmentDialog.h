@@ -8,8 +8,9 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QDateEdit;
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -17,6 +18,7 @@ class QSpinBox;
 namespace tilgomat {
 
 class Announcer;
+class DecimalField;
 
 class PlanAdjustmentDialog final : public QDialog {
 public:
@@ -27,7 +29,14 @@ public:
     // The adjustment in the fields; once accepted, the user's choice.
     PlanAdjustment Adjustment() const;
 
+protected:
+    // Return while "Übernehmen" is off says why instead of doing nothing.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // A refusal or a reading at a field: a tip there, and said at once.
+    void Tell(QWidget& field, const QString& text);
+    std::function<void(QWidget&, const QString&)> Telling();
     void Show(const PlanAdjustment& adjustment, bool announce);
     void ShowEffect(bool announce);
 
@@ -40,12 +49,14 @@ private:
     QSpinBox* const lastRepaymentYear;
     QSpinBox* const oneOffRepayment;
     QDateEdit* const oneOffRepaymentMonth;
-    QDoubleSpinBox* const repaymentRight;
-    QDoubleSpinBox* const followUpInterest;
-    QDoubleSpinBox* const followUpPayment;
-    QDoubleSpinBox* const costs;
+    DecimalField* const repaymentRight;
+    DecimalField* const followUpInterest;
+    DecimalField* const followUpPayment;
+    DecimalField* const costs;
     QLabel* const effect;
     QPushButton* const apply;
+    // Why "Übernehmen" is off, shown and said; empty while it is on.
+    QString refusal;
     // The main window's yearly payment as the field shows it, in cents.
     double mainPaymentShown = 0;
 };

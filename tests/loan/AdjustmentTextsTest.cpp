@@ -24,6 +24,7 @@ std::string AdjustmentTexts::*TextNamed(const QByteArray& name)
     if (name == "effectiveRate") return &AdjustmentTexts::effectiveRate;
     if (name == "repaymentRight") return &AdjustmentTexts::repaymentRight;
     if (name == "applied") return &AdjustmentTexts::applied;
+    if (name == "spoken") return &AdjustmentTexts::spoken;
     return nullptr;
 }
 
@@ -66,6 +67,14 @@ private slots:
         QTest::newRow("example: applied")
             << example << QByteArray("applied")
             << QString("Plan angepasst: letzte Rate 08.2038, Zinsen gesamt 16.977,72 €");
+        QTest::newRow("example: said, without colons, brackets or a percent sign")
+            << example << QByteArray("spoken")
+            << QString("Ohne Anpassung letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit "
+                       "Anpassung letzte Rate 08.2038, Zinsen gesamt 16.977,72 €, 45 Monate "
+                       "früher, 7.316,81 € weniger Zinsen. Restschuld am Ende der "
+                       "Zinsfestschreibung im 06.2037, 6.785,87 €. Effektiver Jahreszins nach "
+                       "PAngV 4,75 Prozent. Über dem Sondertilgungsrecht von 3.250,00 € im Jahr "
+                       "liegt 2030 mit 6.000,00 €");
 
         QTest::newRow("nothing adjusted: with")
             << proposed << QByteArray("adjusted")
@@ -99,6 +108,13 @@ private slots:
             << unpaid << QByteArray("adjusted")
             << QString("Mit Anpassung: Die Rate ist zu gering, der Kredit kann so nicht getilgt "
                        "werden");
+        QTest::newRow("cannot be paid off: said")
+            << unpaid << QByteArray("spoken")
+            << QString("Ohne Anpassung letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit "
+                       "Anpassung, die Rate ist zu gering, der Kredit kann so nicht getilgt "
+                       "werden. Restschuld am Ende der Zinsfestschreibung im 06.2037, "
+                       "26.255,51 €. Effektiver Jahreszins nach PAngV 4,59 Prozent. Innerhalb des "
+                       "Sondertilgungsrechts von 3.250,00 € im Jahr");
         QTest::newRow("cannot be paid off: debt at the fixed interest's end")
             << unpaid << QByteArray("debtAtFixedInterestEnd")
             << QString("Restschuld am Ende der Zinsfestschreibung (06.2037): 26.255,51 €");
@@ -116,6 +132,14 @@ private slots:
         QTest::newRow("costs of the credit")
             << overTwice << QByteArray("effectiveRate")
             << QString("Effektiver Jahreszins (PAngV): Die Kosten müssen unter dem Kredit liegen");
+        QTest::newRow("two years over the right, costs of the credit: said")
+            << overTwice << QByteArray("spoken")
+            << QString("Ohne Anpassung letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit "
+                       "Anpassung letzte Rate 06.2040, Zinsen gesamt 19.287,21 €, 23 Monate früher, "
+                       "5.007,32 € weniger Zinsen. Restschuld am Ende der Zinsfestschreibung im "
+                       "06.2037, 16.620,75 €. Effektiver Jahreszins nach PAngV, die Kosten müssen "
+                       "unter dem Kredit liegen. Über dem Sondertilgungsrecht von 3.250,00 € im "
+                       "Jahr liegen 2028 mit 3.251,00 €, 2029 mit 3.251,00 €");
     }
 
     void text()

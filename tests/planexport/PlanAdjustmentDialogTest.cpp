@@ -1,8 +1,11 @@
 // "Plan anpassen", headless: the proposed values, German number forms typed
 // into its fields, the effect after every change, and what it refuses.
+#include "accessibility/AccessibleControls.h"
 #include "loan/LoanParameters.h"
 #include "loan/PlanAdjustment.h"
 #include "planexport/PlanAdjustmentDialog.h"
+#include "planexport/AdjustmentFields.h"
+#include "support/Announced.h"
 #include "support/KnownLoans.h"
 
 #include <QAbstractSpinBox>
@@ -14,6 +17,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QToolTip>
 #include <QtTest/QTest>
 
 #include <bit>
@@ -98,16 +103,20 @@ struct DialogFixture {
     }
 };
 
-const QString yearly = "Sondertilgung im Jahr (€)";
+// The fields by their accessible names.
+const QString yearly = "Sondertilgung im Jahr in Euro";
 const QString month = "jeweils im Monat";
 const QString from = "von Jahr";
 const QString to = "bis Jahr";
-const QString oneOff = "Einmalige Sondertilgung (€)";
-const QString oneOffMonth = "Einmalige Sondertilgung im";
-const QString right = "Sondertilgungsrecht (% des Kredits im Jahr)";
-const QString followUpInterest = "Zins nach der Zinsfestschreibung (%)";
-const QString followUpPayment = "Rate nach der Zinsfestschreibung (€ im Jahr)";
-const QString costs = "Kosten im Effektivzins (€)";
+const QString oneOff = "Einmalige Sondertilgung in Euro";
+const QString oneOffMonth = "Einmalige Sondertilgung im Monat";
+const QString right = "Sondertilgungsrecht in Prozent des Kredits im Jahr";
+const QString followUpInterest = "Zins nach der Zinsfestschreibung in Prozent";
+const QString followUpPayment = "Rate nach der Zinsfestschreibung in Euro im Jahr";
+const QString costs = "Kosten im Effektivzins in Euro";
+
+// What a voice would read aloud instead of passing over it.
+const QRegularExpression readAloud(QStringLiteral("[:()/%\\-–„“]"));
 
 bool SameAdjustment(const PlanAdjustment& first, const PlanAdjustment& second)
 {
@@ -133,6 +142,11 @@ class PlanAdjustmentDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As in the program, so the dialog's announcements reach the tree.
+    void initTestCase() { InstallAccessibleControls(); }
+
+    void cleanup() { QToolTip::hideText(); }
+
     void proposedValues_data()
     {
         QTest::addColumn<QString>("field");
@@ -192,6 +206,16 @@ private slots:
                               "Effektiver Jahreszins (PAngV): 4,75 %",
                               "Über dem Sondertilgungsrecht von 3.250,00 € im Jahr: 2030 "
                               "(6.000,00 €)"}));
+        // Said once the typing rests, without the punctuation a voice
+        // reads aloud.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Announced(fixture.dialog),
+            QString("Ohne Anpassung letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit Anpassung "
+                    "letzte Rate 08.2038, Zinsen gesamt 16.977,72 €, 45 Monate früher, 7.316,81 € "
+                    "weniger Zinsen. Restschuld am Ende der Zinsfestschreibung im 06.2037, "
+                    "6.785,87 €. Effektiver Jahreszins nach PAngV 4,75 Prozent. Über dem "
+                    "Sondertilgungsrecht von 3.250,00 € im Jahr liegt 2030 mit 6.000,00 €"),
+            3000);
         // The dialog grows with the effect's lines and cuts none off.
         QCoreApplication::processEvents();
         QLabel* effect = fixture.EffectLabel();
@@ -217,7 +241,9 @@ private slots:
         QTest::newRow("euros and cents, ungrouped") << followUpPayment << "7200,5" << 7200.5;
         QTest::newRow("percent") << followUpInterest << "6,25" << 6.25;
         QTest::newRow("right") << right << "3,33" << 3.33;
-        QTest::newRow("a point is no decimal point") << costs << "650.5" << 6505.0;
+        QTest::newRow("a point before three digits groups") << costs << "1.000" << 1000.0;
+        QTest::newRow("any other point is the comma") << costs << "650.5" << 650.5;
+        QTest::newRow("percent with a point") << followUpInterest << "6.25" << 6.25;
     }
 
     void germanNumberForms()
@@ -228,6 +254,177 @@ private slots:
         DialogFixture fixture;
         fixture.Type(field, typed);
         QCOMPARE(fixture.Value(field), value);
+    }
+
+    // How a text is read, points above all: one before exactly three
+    // digits groups thousands, any other one is a slip for the comma where
+    // the field takes decimals.
+    void readingOfPoints_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("pointAsComma");
+        const int ok = QValidator::Acceptable;
+        const int typing = QValidator::Intermediate;
+        const int refused = QValidator::Invalid;
+        QTest::newRow("thousands") << "1.000" << 2 << ok << 1000.0 << false;
+        QTest::newRow("millions, whole") << "1.000.000" << 0 << ok << 1e6 << false;
+        QTest::newRow("grouped with cents") << "7.200,50" << 2 << ok << 7200.5 << false;
+        QTest::newRow("comma") << "7200,5" << 2 << ok << 7200.5 << false;
+        QTest::newRow("comma alone first") << ",5" << 2 << ok << 0.5 << false;
+        QTest::newRow("point before one digit") << "650.5" << 2 << ok << 650.5 << true;
+        QTest::newRow("point before two digits") << "12.50" << 2 << ok << 12.5 << true;
+        QTest::newRow("point after groups") << "1.000.5" << 2 << ok << 1000.5 << true;
+        QTest::newRow("four digits, then three") << "7200.500" << 2 << refused << 0.0 << false;
+        QTest::newRow("0, then three") << "0.500" << 2 << refused << 0.0 << false;
+        QTest::newRow("point at the end") << "1." << 2 << typing << 0.0 << false;
+        QTest::newRow("whole: a group being typed") << "1.5" << 0 << typing << 0.0 << false;
+        QTest::newRow("whole: four digits") << "1.5000" << 0 << refused << 0.0 << false;
+        QTest::newRow("whole: comma") << "12,5" << 0 << refused << 0.0 << false;
+        QTest::newRow("point and comma") << "1.5,0" << 2 << refused << 0.0 << false;
+        QTest::newRow("short group inside") << "1.00.000" << 0 << refused << 0.0 << false;
+        QTest::newRow("letter") << "12a" << 2 << refused << 0.0 << false;
+        QTest::newRow("three decimals") << "1,234" << 2 << refused << 0.0 << false;
+    }
+
+    void readingOfPoints()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, decimals);
+        QFETCH(int, state);
+        QFETCH(double, value);
+        QFETCH(bool, pointAsComma);
+        const GermanReading reading = ReadGermanNumber(text, decimals);
+        QCOMPARE(int(reading.state), state);
+        if (state == QValidator::Acceptable) {
+            QCOMPARE(reading.value, value);
+            QCOMPARE(reading.pointAsComma, pointAsComma);
+        } else {
+            QVERIFY(!reading.refusal.isEmpty() || text == "1.");
+        }
+    }
+
+    // A point read as the comma is shown at the field and said first.
+    void pointReadAsCommaIsTippedAndSaid_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("costs") << costs << "650.5" << "650,50 €, der Punkt gilt als Komma"
+                               << "650,50";
+        QTest::newRow("follow-up payment") << followUpPayment << "7200.5"
+                                           << "7.200,50 € im Jahr, der Punkt gilt als Komma"
+                                           << "7.200,50";
+        QTest::newRow("percent") << followUpInterest << "6.25"
+                                 << "6,25 Prozent, der Punkt gilt als Komma" << "6,25";
+    }
+
+    void pointReadAsCommaIsTippedAndSaid()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, tip);
+        QFETCH(QString, shownAfter);
+        DialogFixture fixture;
+        fixture.Type(field, typed);
+        QCOMPARE(QToolTip::text(), tip);
+        QVERIFY(QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Announced(fixture.dialog).startsWith(tip + ". Ohne Anpassung "),
+                                 3000);
+        QTest::keyClick(fixture.Field(field), Qt::Key_Tab);
+        QCOMPARE(fixture.Shown(field), shownAfter);
+    }
+
+    // A key the field refuses is not lost silently: a tip at the field
+    // and the screen reader say why, and the field keeps what it had.
+    void refusedKeyIsTippedAndSaid_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter in euros") << yearly << "1a" << "Nur Ziffern möglich" << "1";
+        QTest::newRow("comma in whole euros") << oneOff << "5," << "Nur ganze Euro möglich" << "5";
+        QTest::newRow("beyond the whole euros")
+            << yearly << "9999999999" << "Höchstens 999.999.999 €" << "999999999";
+        QTest::newRow("beyond 100 percent") << right << "101" << "Höchstens 100,00 Prozent"
+                                            << "10";
+        QTest::newRow("beyond the interest") << followUpInterest << "16"
+                                             << "Von 0,10 bis 15,00 Prozent" << "1";
+        QTest::newRow("three decimals") << costs << "1,234"
+                                        << "Höchstens zwei Stellen nach dem Komma" << "1,23";
+        QTest::newRow("point in a year") << from << "2.0" << "Nur Ziffern möglich" << "20";
+        QTest::newRow("year beyond 9999") << to << "20301" << "Ein Jahr von 1900 bis 9999"
+                                          << "2030";
+        QTest::newRow("no month") << month << "x"
+                                  << "Nur ein Monatsname oder eine Zahl von 1 bis 12 möglich"
+                                  << "Dezember";
+        QTest::newRow("letter in a month") << oneOffMonth << "a"
+                                           << "Nur Monat und Jahr möglich, wie 06.2030"
+                                           << "07.2027";
+    }
+
+    void refusedKeyIsTippedAndSaid()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, tip);
+        QFETCH(QString, shown);
+        DialogFixture fixture;
+        fixture.Type(field, typed);
+        QCOMPARE(QToolTip::text(), tip);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(Announced(fixture.dialog), tip);
+        QCOMPARE(fixture.Shown(field), shown);
+    }
+
+    // A text that cannot be taken when the field is left: the field shows
+    // the last value it could take and says which.
+    void unfinishedTextKeepsThePreviousValue_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("below the interest")
+            << followUpInterest << "0" << "Von 0,10 bis 15,00 Prozent, es bleibt bei 4,50 Prozent"
+            << "4,50";
+        // The field took the 12 € typed before the point.
+        QTest::newRow("cents in whole euros")
+            << yearly << "12.5" << "Nur ganze Euro möglich, es bleibt bei 12 €" << "12";
+        QTest::newRow("a year too short")
+            << from << "20" << "Ein Jahr von 1900 bis 9999, es bleibt bei 2027" << "2027";
+    }
+
+    void unfinishedTextKeepsThePreviousValue()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, tip);
+        QFETCH(QString, shown);
+        DialogFixture fixture;
+        fixture.Type(field, typed);
+        QTest::keyClick(fixture.Field(field), Qt::Key_Tab);
+        QCOMPARE(fixture.Shown(field), shown);
+        QCOMPARE(QToolTip::text(), tip);
+        QCOMPARE(Announced(fixture.dialog), tip);
+    }
+
+    // Ctrl+A and a month typed over it read from the month, as in the first
+    // rate's dialog.
+    void oneOffMonthTypedOverASelection()
+    {
+        DialogFixture fixture;
+        QWidget* field = fixture.Field(oneOffMonth);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Right);
+        QTest::keySequence(field, QKeySequence::SelectAll);
+        QTest::keyClicks(field, "06.2030");
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(fixture.dialog.Adjustment().oneOffRepaymentMonth, (CalendarMonth{2030, 6}));
     }
 
     // The month of the yearly repayment is picked by its name, or by its
@@ -267,13 +464,17 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("line");
-        QTest::newRow("bis before von") << to << "2026" << "„bis Jahr“ liegt vor „von Jahr“.";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("bis before von") << to << "2026" << "„bis Jahr“ liegt vor „von Jahr“."
+                                        << "bis Jahr liegt vor von Jahr";
         QTest::newRow("costs of the credit")
-            << costs << "65.000" << "Effektiver Jahreszins (PAngV): Die Kosten müssen unter dem "
-                                    "Kredit liegen";
+            << costs << "65.000"
+            << "Effektiver Jahreszins (PAngV): Die Kosten müssen unter dem Kredit liegen"
+            << "die Kosten müssen unter dem Kredit liegen";
         QTest::newRow("a follow-up payment below the interest")
             << followUpPayment << "1.000"
-            << "Mit Anpassung: Die Rate ist zu gering, der Kredit kann so nicht getilgt werden";
+            << "Mit Anpassung: Die Rate ist zu gering, der Kredit kann so nicht getilgt werden"
+            << "die Rate ist zu gering, der Kredit kann so nicht getilgt werden";
     }
 
     void refused()
@@ -281,12 +482,22 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, line);
+        QFETCH(QString, reason);
         DialogFixture fixture;
         fixture.Type(field, typed);
         QVERIFY2(fixture.EffectLines().contains(line), qPrintable(fixture.EffectLines().join('\n')));
-        QVERIFY(!fixture.Button("Übernehmen")->isEnabled());
+        QPushButton* apply = fixture.Button("Übernehmen");
+        QVERIFY(!apply->isEnabled());
+        const QString refusal = "Übernehmen nicht möglich, " + reason;
+        QCOMPARE(apply->toolTip(), refusal);
+        QCOMPARE(QAccessible::queryAccessibleInterface(apply)->text(QAccessible::Description),
+                 refusal);
+        // Said with the effect once the typing rests, and again at Return.
+        QTRY_VERIFY_WITH_TIMEOUT(Announced(fixture.dialog).contains(reason), 3000);
         QTest::keyClick(fixture.Field(field), Qt::Key_Return);
         QVERIFY(fixture.dialog.isVisible());
+        QCOMPARE(Announced(fixture.dialog), refusal);
+        QCOMPARE(QToolTip::text(), refusal);
     }
 
     void resetGivesTheProposedValues()
@@ -311,7 +522,8 @@ private slots:
         QVERIFY(!fixture.dialog.isVisible());
     }
 
-    // Each field is read by its label, and its unit follows.
+    // Each field is read by its label, its unit in words where the label
+    // has it in brackets, and with nothing a voice reads aloud.
     void fieldsAreNamedByTheirLabels()
     {
         DialogFixture fixture;
@@ -327,8 +539,16 @@ private slots:
             QWidget* field = fieldItem->widget();
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
             const QString name = accessible->text(QAccessible::Name);
-            QVERIFY2(name.startsWith(QString(label->text()).remove(':')), qPrintable(name));
-            QVERIFY2(!field->accessibleDescription().isEmpty(), qPrintable(name));
+            const QString caption = label->text().section(QRegularExpression("[:(]"), 0, 0);
+            QVERIFY2(name.startsWith(caption.trimmed()), qPrintable(name));
+            QVERIFY2(!name.contains(readAloud), qPrintable(name));
+            if (label->text().contains("(€ im Jahr)"))
+                QVERIFY2(name.endsWith(" in Euro im Jahr"), qPrintable(name));
+            else if (label->text().contains("(€)"))
+                QVERIFY2(name.endsWith(" in Euro"), qPrintable(name));
+            else if (label->text().contains("(%"))
+                QVERIFY2(name.contains(" in Prozent"), qPrintable(name));
+            QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), qPrintable(name));
             ++fields;
         }
         QCOMPARE(fields, 10);
