@@ -38,7 +38,7 @@ GermanReading Refused(const QString& why)
 // The refusal of a text the field could not take when it was left, told
 // once however often Qt asks the field to mend it (for the spin box and for
 // its line), with the value the field keeps and shows again.
-void TellOnce(const std::function<void(const QString&)>& tell, QString& told,
+void TellOnce(const std::function<void(const QString&)>& tell, std::optional<QString>& told,
               const QString& text, const QString& why, const QString& kept)
 {
     if (told == text || why.isEmpty())
@@ -75,7 +75,7 @@ void TellRejectedKeys(QObject& field, QLineEdit& line, const QString& refusal,
 GermanReading ReadGermanNumber(const QString& text, int decimals)
 {
     if (text.isEmpty())
-        return {QValidator::Intermediate, 0, false, {}};
+        return {QValidator::Intermediate, 0, false, QStringLiteral("Kein Wert eingegeben")};
     for (const QChar character : text) {
         if (!IsDigit(character) && character != u'.' && character != u',')
             return Refused(onlyDigits);
@@ -141,6 +141,8 @@ WholeNumberField::WholeNumberField(int lowest, int highest, bool grouped, QStrin
 
 QValidator::State WholeNumberField::validate(QString& input, int&) const
 {
+    if (input != told)
+        told.reset();
     // A year has no points.
     if (!isGroupSeparatorShown() && input.contains(u'.')) {
         refusal = onlyDigits;
@@ -158,7 +160,6 @@ QValidator::State WholeNumberField::validate(QString& input, int&) const
         refusal = rangeText;
         return QValidator::Intermediate;
     }
-    told.clear();
     return QValidator::Acceptable;
 }
 
@@ -211,6 +212,8 @@ QString DecimalField::ReadingNote() const
 
 QValidator::State DecimalField::validate(QString& input, int&) const
 {
+    if (input != told)
+        told.reset();
     const GermanReading reading = ReadGermanNumber(input, decimals());
     refusal = reading.refusal;
     if (reading.state != QValidator::Acceptable)
@@ -223,7 +226,6 @@ QValidator::State DecimalField::validate(QString& input, int&) const
         refusal = rangeText;
         return QValidator::Intermediate;
     }
-    told.clear();
     return QValidator::Acceptable;
 }
 

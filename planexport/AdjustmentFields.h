@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include <functional>
+#include <optional>
 
 namespace tilgomat {
 
@@ -44,7 +45,7 @@ private:
     const QString rangeText;
     const std::function<void(const QString&)> tell;
     mutable QString refusal;   // of the last text refused, for the tip
-    mutable QString told;      // the text whose refusal was told last
+    mutable std::optional<QString> told;   // the text whose refusal was told last
 };
 
 // Decimal amounts and percentages with two decimals; unit ("€", "Prozent",
@@ -68,7 +69,7 @@ private:
     const QString rangeText;
     const std::function<void(const QString&)> tell;
     mutable QString refusal;
-    mutable QString told;
+    mutable std::optional<QString> told;
 };
 
 // The months by their German names, Januar to Dezember, one after the other

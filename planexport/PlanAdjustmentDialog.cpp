@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
 
@@ -239,8 +240,13 @@ void PlanAdjustmentDialog::ShowEffect(bool announce)
 
 void PlanAdjustmentDialog::keyPressEvent(QKeyEvent* event)
 {
-    const bool applying = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (applying && !refusal.isEmpty() && event->modifiers() == Qt::NoModifier) {
+    const bool applying = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers() == Qt::NoModifier;
+    // The field had Return first and refused what it held: the user hears
+    // and sees that before anything is applied.
+    if (applying && toldDuringThisEvent)
+        return;
+    if (applying && !refusal.isEmpty()) {
         Tell(focusWidget() ? *focusWidget() : static_cast<QWidget&>(*apply), refusal);
         return;
     }
@@ -251,6 +257,9 @@ void PlanAdjustmentDialog::Tell(QWidget& field, const QString& text)
 {
     ShowTipAtField(field, text);
     announcer->AnnounceNow(text);
+    // Until the event that led to it is handled.
+    toldDuringThisEvent = true;
+    QTimer::singleShot(0, this, [this] { toldDuringThisEvent = false; });
 }
 
 std::function<void(QWidget&, const QString&)> PlanAdjustmentDialog::Telling()

@@ -30,7 +30,8 @@ public:
     PlanAdjustment Adjustment() const;
 
 protected:
-    // Return while "Übernehmen" is off says why instead of doing nothing.
+    // Return while "Übernehmen" is off says why instead of doing nothing,
+    // and Return on a text its field refused stays to let that be heard.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -57,6 +58,8 @@ private:
     QPushButton* const apply;
     // Why "Übernehmen" is off, shown and said; empty while it is on.
     QString refusal;
+    // A field told of a refusal while the current event was handled.
+    bool toldDuringThisEvent = false;
     // The main window's yearly payment as the field shows it, in cents.
     double mainPaymentShown = 0;
 };

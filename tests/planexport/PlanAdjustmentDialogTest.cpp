@@ -397,6 +397,8 @@ private slots:
             << yearly << "12.5" << "Nur ganze Euro möglich, es bleibt bei 12 €" << "12";
         QTest::newRow("a year too short")
             << from << "20" << "Ein Jahr von 1900 bis 9999, es bleibt bei 2027" << "2027";
+        QTest::newRow("nothing") << costs << "" << "Kein Wert eingegeben, es bleibt bei 0,00 €"
+                                 << "0,00";
     }
 
     void unfinishedTextKeepsThePreviousValue()
@@ -407,10 +409,24 @@ private slots:
         QFETCH(QString, shown);
         DialogFixture fixture;
         fixture.Type(field, typed);
+        if (typed.isEmpty())
+            QTest::keyClick(fixture.Field(field), Qt::Key_Delete);
         QTest::keyClick(fixture.Field(field), Qt::Key_Tab);
         QCOMPARE(fixture.Shown(field), shown);
         QCOMPARE(QToolTip::text(), tip);
         QCOMPARE(Announced(fixture.dialog), tip);
+        // The same text again, left with Return: said again, and the dialog
+        // stays open to let it be heard.
+        QToolTip::hideText();
+        fixture.Type(field, typed);
+        if (typed.isEmpty())
+            QTest::keyClick(fixture.Field(field), Qt::Key_Delete);
+        QTest::keyClick(fixture.Field(field), Qt::Key_Return);
+        QCOMPARE(QToolTip::text(), tip);
+        QVERIFY(fixture.dialog.isVisible());
+        QCoreApplication::processEvents();
+        QTest::keyClick(fixture.Field(field), Qt::Key_Return);
+        QCOMPARE(fixture.dialog.result(), int(QDialog::Accepted));
     }
 
     // Ctrl+A and a month typed over it read from the month, as in the first
