@@ -28,9 +28,10 @@ std::string PlanText(const char* heading, const PlanOutcome& outcome, Form form)
         return text
             + (form == Form::Shown ? ": Die Rate ist zu gering" : ", die Rate ist zu gering")
             + ", der Kredit kann so nicht getilgt werden";
+    const std::string colon = form == Form::Shown ? ": " : " ";
     if (outcome.months == 0)
-        return text + (form == Form::Shown ? ": " : " ") + "kein Kredit";
-    return text + (form == Form::Shown ? ": " : " ") + "letzte Rate " + MonthText(outcome.lastRate) + ", Zinsen gesamt "
+        return text + colon + "kein Kredit";
+    return text + colon + "letzte Rate " + MonthText(outcome.lastRate) + ", Zinsen gesamt "
         + EuroText(outcome.interest);
 }
 
@@ -116,8 +117,9 @@ AdjustmentTexts MakeAdjustmentTexts(const AdjustmentEffect& effect)
     texts.repaymentRight = RightText(effect.repaymentRight, Form::Shown);
     texts.applied = PlanText("Plan angepasst", effect.adjusted, Form::Shown);
     for (const std::string& sentence :
-         {PlanText("Ohne Anpassung", effect.unadjusted, Form::Said), AdjustedText(effect, Form::Said),
-          DebtText(effect, Form::Said), RateText(effect.effectiveRate, Form::Said),
+         {PlanText("Ohne Anpassung", effect.unadjusted, Form::Said),
+          AdjustedText(effect, Form::Said), DebtText(effect, Form::Said),
+          RateText(effect.effectiveRate, Form::Said),
           RightText(effect.repaymentRight, Form::Said)}) {
         if (!sentence.empty())
             texts.spoken += (texts.spoken.empty() ? "" : ". ") + sentence;

@@ -271,7 +271,8 @@ std::optional<int> MonthMatching(const QString& text)
     if (isNumber)
         return number >= 1 && number <= 12 ? std::optional(number) : std::nullopt;
     for (int month = 1; month <= 12; ++month) {
-        if (!text.isEmpty() && german.standaloneMonthName(month).startsWith(text, Qt::CaseInsensitive))
+        if (!text.isEmpty()
+            && german.standaloneMonthName(month).startsWith(text, Qt::CaseInsensitive))
             return month;
     }
     return std::nullopt;

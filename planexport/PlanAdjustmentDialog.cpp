@@ -78,7 +78,8 @@ PlanAdjustmentDialog::PlanAdjustmentDialog(const LoanParameters& parameters,
     TypeFromTheMonthOverASelection(*oneOffRepaymentMonth);
     connect(oneOffRepaymentMonth->findChild<QLineEdit*>(), &QLineEdit::inputRejected, this,
             [this] {
-                Tell(*oneOffRepaymentMonth, QStringLiteral("Nur Monat und Jahr möglich, wie 06.2030"));
+                Tell(*oneOffRepaymentMonth,
+                     QStringLiteral("Nur Monat und Jahr möglich, wie 06.2030"));
             });
     followUpPayment->setValue(parameters.yearlyPayment);
     mainPaymentShown = followUpPayment->value();
