@@ -8,6 +8,7 @@
 #include "ExportFixture.h"
 #include "WorkbookCells.h"
 #include "loan/NumberText.h"
+#include "planexport/PlanFacts.h"
 
 using namespace exportfixture;
 
@@ -16,11 +17,13 @@ class WorkbookTest : public QObject {
 
 private slots:
     // The workbook as a spreadsheet program reads it: the inputs, the first
-    // rate's month and the date above the months, the titles frozen, every
+    // rate's month, the date and the loan's facts above the months (and
+    // above the years), the titles frozen and right-aligned, every
     // month dated and every figure a number equal to what the list shows,
     // the end of the fixed interest ruled off; the yearly sheet by calendar
     // year with the listed figures' sums, the year in which the fixed
-    // interest ends in bold, and the totals. Both sheets print on A4, one
+    // interest ends in bold, the totals and the fixed interest's months
+    // summed up. Both sheets print on A4, one
     // page wide, with their titles on every page.
     void savesThePlanAsWorkbook_data()
     {
@@ -71,9 +74,17 @@ private slots:
         QCOMPARE(cell(6, 0)["v"].toString(), QString("Stand:"));
         QCOMPARE(cell(6, 2)["t"].toString(), QString("d"));
         QCOMPARE(cell(6, 2)["v"].toString(), QDate::currentDate().toString("dd.MM.yyyy"));
+        // The facts, as PlanFactsTest pins them, a line each, then a gap.
+        const PlanFacts facts = FactsOf(SummaryOf(inputs, firstRateMonth), months);
+        const QStringList factLines = facts.loan + facts.adjustment;
+        for (int line = 0; line < factLines.size(); ++line)
+            QCOMPARE(cell(7 + line, 0)["v"].toString(), factLines[line]);
+        if (QByteArray(QTest::currentDataTag()).startsWith("start-up"))
+            QCOMPARE(factLines.mid(0, 3),
+                     (QStringList{"Sollzins 4,50 % p. a.", "Monatliche Rate 500,00 €", "Anfängliche Tilgung 4,73 %"}));
 
         // The list's columns with the due month after "Nr.".
-        const int titleRow = 8;
+        const int titleRow = 7 + int(factLines.size()) + 1;
         QStringList sheetTitles = planTitles;
         sheetTitles.insert(1, "Fällig");
         const auto listColumn = [](int sheetColumn) { return sheetColumn == 0 ? 0 : sheetColumn - 1; };
@@ -81,6 +92,7 @@ private slots:
         for (int column = 0; column < sheetTitles.size(); ++column) {
             QCOMPARE(cell(titleRow, column)["v"].toString(), sheetTitles[column]);
             QVERIFY(cell(titleRow, column)["b"].toBool());
+            QCOMPARE(cell(titleRow, column)["a"].toString(), QString("right"));
         }
         QCOMPARE(sheet.size(), titleRow + 1 + months);
         const int fixedEndRow = parameters.fixedYears * 12 - 1;
@@ -103,18 +115,24 @@ private slots:
             }
         }
 
+        // The overview under the same heading lines.
         const QJsonArray years = book.Rows("Jahresübersicht");
-        QCOMPARE(book.Frozen("Jahresübersicht"), QString("A2"));
+        QCOMPARE(years[0].toArray()[0].toObject()["v"].toString(), QString("Jahresübersicht"));
+        for (int row = 1; row < titleRow; ++row)
+            QCOMPARE(years[row].toArray()[0].toObject()["v"], sheet[row].toArray()[0].toObject()["v"]);
+        QCOMPARE(book.Frozen("Jahresübersicht"), QString("A%1").arg(titleRow + 2));
         const ListedYears listed = ListedPerCalendarYear(*plan.model, firstRateMonth);
         const int yearCount = int(listed.years.size());
-        QCOMPARE(years.size(), 1 + yearCount + 1);
+        QCOMPARE(years.size(), titleRow + 1 + yearCount + 1 + 2);
         QStringList yearTitles;
-        for (const QJsonValue& title : years[0].toArray())
+        for (const QJsonValue& title : years[titleRow].toArray()) {
             yearTitles << title.toObject()["v"].toString();
+            QCOMPARE(title.toObject()["a"].toString(), QString("right"));
+        }
         QCOMPARE(yearTitles, (QStringList{"Jahr", "Monate", "Zahlung", "Tilgung", "Zins", "Restschuld"}));
         for (int year = 0; year < yearCount; ++year) {
             const ListedYear& expected = listed.years[std::size_t(year)];
-            const QJsonArray cells = years[1 + year].toArray();
+            const QJsonArray cells = years[titleRow + 1 + year].toArray();
             QCOMPARE(cells[0].toObject()["t"].toString(), QString("n"));
             QCOMPARE(cells[0].toObject()["v"].toInt(), expected.year);
             QCOMPARE(cells[1].toObject()["v"].toInt(), expected.months);
@@ -128,18 +146,34 @@ private slots:
             const int firstRow = expected.lastRow - expected.months + 1;
             QCOMPARE(cells[2].toObject()["b"].toBool(), firstRow <= fixedEndRow && fixedEndRow <= expected.lastRow);
         }
-        QCOMPARE(years[1].toArray()[0].toObject()["v"].toInt(), 2027);
-        const QJsonArray totalRow = years.last().toArray();
+        QCOMPARE(years[titleRow + 1].toArray()[0].toObject()["v"].toInt(), 2027);
+        const QJsonArray totalRow = years[titleRow + 1 + yearCount].toArray();
         QCOMPARE(totalRow[0].toObject()["v"].toString(), QString("Summe"));
         for (int sum = 0; sum < 3; ++sum)
             QCOMPARE(qRound64(totalRow[2 + sum].toObject()["v"].toDouble() * 100),
                      listed.totals[std::size_t(sum)]);
+        // The fixed interest's months, or all of a plan paid off before.
+        const int fixedMonths = std::min(parameters.fixedYears * 12, months);
+        const QString fixedEnd = QDate(2027, firstRateMonth, 1).addMonths(parameters.fixedYears * 12 - 1)
+                                     .toString("MM.yyyy");
+        QCOMPARE(years[years.size() - 2].toArray()[0].toObject()["v"].toString(),
+                 QString("Zinsfestschreibung %1–%2").arg(firstRate.toString("MM.yyyy"), fixedEnd));
+        const QJsonArray fixedRow = years.last().toArray();
+        QCOMPARE(fixedRow[1].toObject()["v"].toInt(), fixedMonths);
+        const qint64 fixedInterest = ListedCents(*plan.model, fixedMonths - 1, 5);
+        const qint64 fixedPrincipal = ListedCents(*plan.model, 0, 1) - ListedCents(*plan.model, fixedMonths - 1, 6);
+        QCOMPARE(qRound64(fixedRow[2].toObject()["v"].toDouble() * 100), fixedPrincipal + fixedInterest);
+        QCOMPARE(qRound64(fixedRow[3].toObject()["v"].toDouble() * 100), fixedPrincipal);
+        QCOMPARE(qRound64(fixedRow[4].toObject()["v"].toDouble() * 100), fixedInterest);
+        QCOMPARE(fixedRow[5].toObject()["v"].toDouble(),
+                 plan.model->index(fixedMonths - 1, 6).data().toString().toDouble());
+        if (QByteArray(QTest::currentDataTag()) == "start-up inputs")
+            QCOMPARE(fixedInterest, 2125550);   // the main window's Zinsanteil
 
         for (const QString& name : {QString("Tilgungsplan"), QString("Jahresübersicht")}) {
             const QJsonObject printing = book.Printing(name);
             QCOMPARE(printing["paper"].toInt(), 9);   // A4
-            QCOMPARE(printing["titleRows"].toString(),
-                     name == "Tilgungsplan" ? QString("$%1:$%1").arg(titleRow + 1) : QString("$1:$1"));
+            QCOMPARE(printing["titleRows"].toString(), QString("$%1:$%1").arg(titleRow + 1));
             QVERIFY(printing["fitToPage"].toBool());
             QCOMPARE(printing["fitToWidth"].toInt(), 1);
             QCOMPARE(printing["fitToHeight"].toInt(), 0);
