@@ -281,8 +281,10 @@ private slots:
         }
         QCOMPARE(listed.totals[1], 6500000);
         QCOMPARE(listed.totals[2], 1697772);
-        QVERIFY2(all.contains("\nSumme 81.977,72 65.000,00 15.000,00 16.977,72\n"
-                              "Zinsfestschreibung 07.2027–06.2037\n120 "),
+        // The fixed interest's months: Tilgung and Restschuld make up the credit.
+        QVERIFY2(pdf.pages.last().endsWith("\nSumme 81.977,72 65.000,00 15.000,00 16.977,72\n"
+                                           "Zinsfestschreibung 07.2027–06.2037\n"
+                                           "120 74.999,98 58.214,13 15.000,00 16.785,85 6.785,87"),
                  qPrintable(pdf.pages.last()));
     }
 

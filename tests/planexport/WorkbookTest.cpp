@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
+#include <map>
+
 #include "ExportFixture.h"
 #include "WorkbookCells.h"
 #include "loan/NumberText.h"
@@ -179,6 +181,105 @@ private slots:
             QCOMPARE(printing["fitToHeight"].toInt(), 0);
             QCOMPARE(printing["footer"].toString(), QString("Seite &P von &N"));
         }
+    }
+
+    // The adjusted example: the adjustment named under the facts,
+    // a column "Sondertilgung" after Tilgung holding each special repayment
+    // as a number in its month, and the overview's Sondertilgung beside
+    // Tilgung, which includes it, with the fixed interest's months summed up.
+    void savesTheAdjustedPlanAsWorkbook()
+    {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Tilgungsplan.xlsx");
+        const PlanSummary summary = AdjustedExampleSummary();
+        const AdjustedPlan adjusted = AdjustedPlanOf(summary);
+        const ExportedPlan plan(summary);
+        QCOMPARE(plan.exporter->Save(PlanFormat::Workbook, fileName).end, ExportEnd::Done);
+        const WorkbookCells book = ReadWorkbook(fileName);
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+
+        const QStringList facts{"Sollzins 4,50 % p. a.",
+                                "Monatliche Rate 500,00 €",
+                                "Anfängliche Tilgung 4,73 %",
+                                "Laufzeit 134 Monate, letzte Rate 08.2038",
+                                "Unverbindliche Beispielrechnung",
+                                "Sondertilgung 1.000,00 € jährlich im Dezember 2027–2036; einmalig 5.000,00 € "
+                                "im 06.2030",
+                                "Effektiver Jahreszins (PAngV): 4,59 %, Kosten 0,00 €"};
+        const int titleRow = 7 + int(facts.size()) + 1;
+        for (const QString& name : {QString("Tilgungsplan"), QString("Jahresübersicht")}) {
+            const QJsonArray rows = book.Rows(name);
+            for (int line = 0; line < facts.size(); ++line)
+                QCOMPARE(rows[7 + line].toArray()[0].toObject()["v"].toString(), facts[line]);
+        }
+
+        const QJsonArray sheet = book.Rows("Tilgungsplan");
+        QStringList titles;
+        for (const QJsonValue& title : sheet[titleRow].toArray())
+            titles << title.toObject()["v"].toString();
+        QCOMPARE(titles, (QStringList{"Nr.", "Fällig", "Schuld", "Zahlung", "Tilgung", "Sondertilgung", "Zins",
+                                      "Zins Ges.", "Restschuld"}));
+        QCOMPARE(sheet.size(), titleRow + 1 + adjustedExampleRows);
+        std::map<int, float> repayments;
+        for (const SpecialRepayment& repayment : adjusted.specialRepayments)
+            repayments[int(repayment.month)] = repayment.amount;
+        QCOMPARE(repayments.size(), std::size_t(11));
+        const int listColumns[] = {0, -1, 1, 2, 3, -1, 4, 5, 6};
+        for (int row = 0; row < adjustedExampleRows; ++row) {
+            const QJsonArray cells = sheet[titleRow + 1 + row].toArray();
+            for (int column = 0; column < 9; ++column) {
+                if (listColumns[column] >= 0)
+                    QCOMPARE(cells[column].toObject()["v"].toDouble(),
+                             plan.model->index(row, listColumns[column]).data().toString().toDouble());
+            }
+            const QJsonObject special = cells[5].toObject();
+            if (repayments.count(row)) {
+                QCOMPARE(special["t"].toString(), QString("n"));
+                QCOMPARE(special["v"].toDouble(), double(repayments[row]));
+                QCOMPARE(special["f"].toString(), QString("#,##0.00 \"€\""));
+            } else {
+                QVERIFY(special["v"].isNull() || special["v"].toString().isEmpty());
+            }
+        }
+        QCOMPARE(sheet[titleRow + 1 + 35].toArray()[1].toObject()["v"].toString(), QString("01.06.2030"));
+        QCOMPARE(sheet[titleRow + 1 + 35].toArray()[5].toObject()["v"].toDouble(), 5000.0);
+
+        const QJsonArray years = book.Rows("Jahresübersicht");
+        QStringList yearTitles;
+        for (const QJsonValue& title : years[titleRow].toArray())
+            yearTitles << title.toObject()["v"].toString();
+        QCOMPARE(yearTitles,
+                 (QStringList{"Jahr", "Monate", "Zahlung", "Tilgung", "Sondertilgung", "Zins", "Restschuld"}));
+        const ListedYears listed = ListedPerCalendarYear(*plan.model, 7);
+        const int yearCount = int(listed.years.size());
+        QCOMPARE(yearCount, 12);
+        QCOMPARE(years.size(), titleRow + 1 + yearCount + 1 + 2);
+        const auto cents = [](const QJsonValue& cell) { return qRound64(cell.toObject()["v"].toDouble() * 100); };
+        for (int year = 0; year < yearCount; ++year) {
+            const ListedYear& expected = listed.years[std::size_t(year)];
+            const QJsonArray cells = years[titleRow + 1 + year].toArray();
+            QCOMPARE(cells[0].toObject()["v"].toInt(), expected.year);
+            QCOMPARE(cents(cells[2]), expected.sums[0]);
+            QCOMPARE(cents(cells[3]), expected.sums[1]);
+            QCOMPARE(cents(cells[4]), expected.year == 2030 ? 600000 : expected.year <= 2036 ? 100000 : 0);
+            QCOMPARE(cents(cells[5]), expected.sums[2]);
+            QCOMPARE(cents(cells[2]), cents(cells[3]) + cents(cells[5]));
+        }
+        const QJsonArray totals = years[titleRow + 1 + yearCount].toArray();
+        QCOMPARE(totals[0].toObject()["v"].toString(), QString("Summe"));
+        QCOMPARE(cents(totals[2]), 8197772);
+        QCOMPARE(cents(totals[3]), 6500000);   // the credit
+        QCOMPARE(cents(totals[4]), 1500000);
+        QCOMPARE(cents(totals[5]), 1697772);
+        QCOMPARE(years[years.size() - 2].toArray()[0].toObject()["v"].toString(),
+                 QString("Zinsfestschreibung 07.2027–06.2037"));
+        const QJsonArray fixed = years.last().toArray();
+        QCOMPARE(fixed[1].toObject()["v"].toInt(), 120);
+        QCOMPARE(cents(fixed[4]), 1500000);
+        QCOMPARE(cents(fixed[5]), ListedCents(*plan.model, 119, 5));
+        QCOMPARE(fixed[6].toObject()["v"].toDouble(),
+                 plan.model->index(119, 6).data().toString().toDouble());
+        QCOMPARE(cents(fixed[3]), 6500000 - ListedCents(*plan.model, 119, 6));
     }
 };
 
