@@ -144,26 +144,35 @@ private slots:
     // Columns as wide as the widest figure: the plan of a 20-digit credit,
     // and of the largest float with an infinite payment, fit the printable
     // width without clipping or overlapping; sums beyond 64 bits of cents
-    // read "zu groß".
+    // read "zu groß". A special repayment in the first month adds its
+    // column, which fits as well.
     void giantFiguresFitThePage_data()
     {
         QTest::addColumn<LoanInputs>("inputs");
+        QTest::addColumn<float>("firstMonthRepayment");   // 0: none
         QTest::addColumn<QString>("header");
-        QTest::newRow("20 digits") << LoanInputs{"99999999999999999999", "1e21", 1500, 10}
+        QTest::newRow("20 digits") << LoanInputs{"99999999999999999999", "1e21", 1500, 10} << 0.0f
                                    << "Kredit: 100.000.002.004.087.734.272,00 € Rate: "
                                       "1.000.000.020.040.877.342.720,00 €/Jahr";
         QTest::newRow("largest float, infinite payment")
-            << LoanInputs{"340282346638528859811704183484516925440", "1e39", 1500, 10}
+            << LoanInputs{"340282346638528859811704183484516925440", "1e39", 1500, 10} << 0.0f
             << "Kredit: 340.282.346.638.528.859.811.704.183.484.516.925.440,00 € Rate: inf €/Jahr";
+        QTest::newRow("20 digits, a special repayment of 20 digits")
+            << LoanInputs{"99999999999999999999", "1e20", 1500, 10} << 5e19f
+            << "Kredit: 100.000.002.004.087.734.272,00 € Rate: "
+               "100.000.002.004.087.734.272,00 €/Jahr";
     }
 
     void giantFiguresFitThePage()
     {
         QFETCH(LoanInputs, inputs);
+        QFETCH(float, firstMonthRepayment);
         QFETCH(QString, header);
         QTemporaryDir folder;
         const QString fileName = folder.filePath("Tilgungsplan.pdf");
-        const ExportedPlan plan(inputs);
+        PlanSummary summary = SummaryOf(inputs);
+        summary.adjustment.oneOffRepayment = firstMonthRepayment;
+        const ExportedPlan plan(summary);
         QCOMPARE(plan.exporter->Save(PlanFormat::Pdf, fileName).end, ExportEnd::Done);
 
         const PdfText pdf = ReadPdf(fileName);
@@ -176,9 +185,12 @@ private slots:
         for (int column = 1; column < planTitles.size(); ++column) {
             const QString listed = plan.model->index(0, column).data().toString();
             row << (listed == "inf" ? listed : german.toString(listed.toDouble(), 'f', 2));
+            if (column == 3 && firstMonthRepayment > 0)
+                row << german.toString(double(firstMonthRepayment), 'f', 2);
         }
         QVERIFY2(text.contains("\n" + row.join(' ') + "\n"), qPrintable(text));
-        QVERIFY2(text.endsWith(QString("\n2027 %1 zu groß zu groß zu groß 0,00\nSumme zu groß zu groß zu groß"
+        if (firstMonthRepayment == 0)
+            QVERIFY2(text.endsWith(QString("\n2027 %1 zu groß zu groß zu groß 0,00\nSumme zu groß zu groß zu groß"
                                        "\nZinsfestschreibung 01.2027–12.2036\n%1 zu groß zu groß zu groß 0,00")
                                    .arg(plan.model->rowCount())),
                  qPrintable(text));
@@ -202,7 +214,7 @@ private slots:
             if (std::abs(word.top - monthTop) < 0.5)
                 monthWords << word;
         }
-        QCOMPARE(monthWords.size(), planTitles.size() + 1);   // and the due month
+        QCOMPARE(monthWords.size(), row.size());
         const double margin = 15 / 25.4 * 72;
         for (qsizetype word = 0; word < monthWords.size(); ++word) {
             QVERIFY(monthWords[word].left >= margin - 0.5);
