@@ -36,6 +36,8 @@ private slots:
         QTest::newRow("start-up inputs from 07.2027") << startUpInputs << 7 << startUpRows;
         QTest::newRow("partial last year") << partialYearInputs << 1 << 21;
         QTest::newRow("one month") << oneMonthInputs << 12 << 1;
+        QTest::newRow("240000 at 3.85 %, 15 fixed years from 03.2027")
+            << LoanInputs{"240000", "14400", 385, 15} << 3 << 321;
     }
 
     void savesThePlanAsWorkbook()
@@ -66,7 +68,8 @@ private slots:
         QCOMPARE(cell(1, 2)["f"].toString(), QString("#,##0.00 \"€\""));
         QCOMPARE(cell(2, 2)["v"].toDouble(),
                  QString::fromStdString(FormatReal(parameters.yearlyPayment, 2)).toDouble());
-        QCOMPARE(cell(3, 2)["v"].toDouble(), 4.5);
+        QCOMPARE(cell(3, 2)["v"].toDouble(),
+                 QString::fromStdString(FormatReal(parameters.interestPercent, 2)).toDouble());
         QCOMPARE(cell(4, 2)["v"].toDouble(), double(parameters.fixedYears));
         const QDate firstRate(2027, firstRateMonth, 1);
         QCOMPARE(cell(5, 0)["v"].toString(), QString("Erste Rate:"));
@@ -171,6 +174,15 @@ private slots:
                  plan.model->index(fixedMonths - 1, 6).data().toString().toDouble());
         if (QByteArray(QTest::currentDataTag()) == "start-up inputs")
             QCOMPARE(fixedInterest, 2125550);   // the main window's Zinsanteil
+        // The fixed interest ends in 02.2042 with its own Restschuld; the
+        // bold year 2042 ends with less.
+        if (QByteArray(QTest::currentDataTag()).startsWith("240000")) {
+            QCOMPARE(fixedRow[5].toObject()["v"].toDouble(), 135468.78);
+            const QJsonArray boldYear = years[titleRow + 1 + 15].toArray();
+            QCOMPARE(boldYear[0].toObject()["v"].toInt(), 2042);
+            QVERIFY(boldYear[0].toObject()["b"].toBool());
+            QCOMPARE(boldYear[5].toObject()["v"].toDouble(), 127703.61);
+        }
 
         for (const QString& name : {QString("Tilgungsplan"), QString("Jahresübersicht")}) {
             const QJsonObject printing = book.Printing(name);
