@@ -92,7 +92,7 @@ PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs, CalendarMont
     setFont(DialogFont());
     resize(clientWidth, clientHeight);
 
-    PlanSummary summary{inputs, firstRate};
+    PlanSummary summary{inputs, firstRate, ProposedAdjustment(inputs, firstRate)};
     const auto months = static_cast<int>(plan.size());
     SetUpList(*list, new PlanModel(std::move(plan), list));
     list->setAccessibleName(months == 1 ? QStringLiteral("Tilgungsplan, 1 Monat")

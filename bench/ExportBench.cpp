@@ -36,7 +36,8 @@ struct ExportedPlan {
         BuildSchedule(parameters, ScheduleMode::Plan, plan);
         if (months > 0)
             plan.resize(std::min(months, plan.size()));
-        PlanSummary summary{parameters, CalendarMonth{2027, 1}};
+        const CalendarMonth firstRate{2027, 1};
+        PlanSummary summary{parameters, firstRate, ProposedAdjustment(parameters, firstRate)};
         list.setModel(new PlanModel(std::move(plan), &list));
         exports = &InstallPlanExport(list, std::move(summary)).Exporter();
     }

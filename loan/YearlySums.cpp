@@ -56,34 +56,71 @@ std::string CentsText(std::int64_t cents)
     return negative ? '-' + text : text;
 }
 
-PlanSums SumPerCalendarYear(std::size_t monthCount, CalendarMonth firstRate, const MonthAt& monthAt)
+namespace {
+
+// The listed special repayments of the months before `end` (counted from
+// 0), taken from the front of `repayments`, which is left with the rest.
+Cents TakeRepayments(std::span<const SpecialRepayment>& repayments, std::size_t end)
+{
+    Cents sum = 0;
+    while (!repayments.empty() && repayments.front().month < end) {
+        sum = AddCents(sum, CentsAsShown(repayments.front().amount));
+        repayments = repayments.subspan(1);
+    }
+    return sum;
+}
+
+// The sums of the months from the one after `before` to `closing`, from
+// their listed running figures.
+Sums SumsBetween(Cents debtBefore, Cents interestBefore, const ScheduleEntry& closing,
+                 Cents specialRepayment)
+{
+    const Cents principal = SubtractCents(debtBefore, CentsAsShown(closing.remainingDebt));
+    const Cents interest = SubtractCents(CentsAsShown(closing.interestToDate), interestBefore);
+    return Sums{AddCents(principal, interest), principal, specialRepayment, interest};
+}
+
+} // namespace
+
+PlanSums SumPerCalendarYear(std::size_t monthCount, CalendarMonth firstRate, const MonthAt& monthAt,
+                            std::span<const SpecialRepayment> specialRepayments,
+                            std::int64_t fixedInterestMonths)
 {
     PlanSums plan;
     if (monthCount == 0)
         return plan;
     plan.years.reserve(monthCount / 12 + 2);
     const Cents credit = CentsAsShown(monthAt(0).debtAtStart);
+    if (fixedInterestMonths > 0) {
+        const auto lastMonth = static_cast<std::size_t>(
+            std::min(fixedInterestMonths, static_cast<std::int64_t>(monthCount)));
+        std::span<const SpecialRepayment> fixedRepayments = specialRepayments;
+        const ScheduleEntry closing = monthAt(lastMonth - 1);
+        plan.fixedInterest = FixedInterestSums{
+            static_cast<std::int32_t>(lastMonth),
+            SumsBetween(credit, 0, closing, TakeRepayments(fixedRepayments, lastMonth)),
+            closing.remainingDebt};
+    }
     Cents debtBefore = credit;
     Cents interestBefore = 0;
+    Cents specialTotal = 0;
     for (std::size_t first = 0; first < monthCount;) {
         const CalendarMonth opening = MonthsLater(firstRate, static_cast<std::int64_t>(first));
         const auto leftInYear = static_cast<std::size_t>(13 - opening.month);
         const std::size_t last = std::min(first + leftInYear, monthCount) - 1;
         const ScheduleEntry closing = monthAt(last);
-        const Cents debtAfter = CentsAsShown(closing.remainingDebt);
-        const Cents interestAfter = CentsAsShown(closing.interestToDate);
-        const Cents principal = SubtractCents(debtBefore, debtAfter);
-        const Cents interest = SubtractCents(interestAfter, interestBefore);
+        const Cents special = TakeRepayments(specialRepayments, last + 1);
         plan.years.push_back(YearSums{opening.year, static_cast<std::int32_t>(first + 1),
                                       static_cast<std::int32_t>(last + 1),
-                                      Sums{AddCents(principal, interest), principal, interest},
+                                      SumsBetween(debtBefore, interestBefore, closing, special),
                                       closing.remainingDebt});
-        debtBefore = debtAfter;
-        interestBefore = interestAfter;
+        debtBefore = CentsAsShown(closing.remainingDebt);
+        interestBefore = CentsAsShown(closing.interestToDate);
+        specialTotal = AddCents(specialTotal, special);
         first = last + 1;
     }
     const Cents principal = SubtractCents(credit, debtBefore);
-    plan.totals = Sums{AddCents(principal, interestBefore), principal, interestBefore};
+    plan.totals = Sums{AddCents(principal, interestBefore), principal, specialTotal, interestBefore};
     return plan;
 }
 

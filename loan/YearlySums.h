@@ -6,6 +6,7 @@
 // far the listed "Zins Ges." rose, and its Zahlung the two together. So
 // every year adds up, the years add up to the totals, and the totals agree
 // with the list's first and last month.
+#include "loan/AdjustedPlan.h"
 #include "loan/CalendarMonth.h"
 #include "loan/Schedule.h"
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,9 @@ std::string CentsText(std::int64_t cents);
 
 struct Sums {
     Cents payment = 0;     // principal plus interest
-    Cents principal = 0;
+    Cents principal = 0;   // special repayments included
+    // The listed special repayments added up: a part of the principal.
+    Cents specialRepayment = 0;
     Cents interest = 0;
 };
 
@@ -49,18 +53,32 @@ struct YearSums {
     std::int32_t MonthCount() const { return lastMonth - firstMonth + 1; }
 };
 
+// The months of the fixed interest, the first month to the one in which it
+// ends, or to the last month of a plan paid off before.
+struct FixedInterestSums {
+    std::int32_t lastMonth;   // counted from 1
+    Sums sums;                // principal: the credit less remainingDebt
+    float remainingDebt;      // as listed after lastMonth
+};
+
 struct PlanSums {
     std::vector<YearSums> years;   // the first year first; the first and last may be partial
     Sums totals;   // principal: the credit less the last Restschuld; interest: the last "Zins Ges."
+    // None for a plan without months, or without fixed interest.
+    std::optional<FixedInterestSums> fixedInterest;
 };
 
 // The month of the plan at an index, 0 for the first.
 using MonthAt = std::function<ScheduleEntry(std::size_t index)>;
 
 // The sums of a plan of monthCount months whose first rate falls due in
-// firstRate. monthAt is asked only for the first month and each year's
-// last, so a plan of tens of thousands of months costs a few thousand
-// look-ups.
-PlanSums SumPerCalendarYear(std::size_t monthCount, CalendarMonth firstRate, const MonthAt& monthAt);
+// firstRate, with its special repayments in month order (as
+// BuildAdjustedPlan lists them) and fixedInterestMonths months of fixed
+// interest. monthAt is asked only for the first month, each year's last and
+// the fixed interest's last, so a plan of tens of thousands of months costs
+// a few thousand look-ups.
+PlanSums SumPerCalendarYear(std::size_t monthCount, CalendarMonth firstRate, const MonthAt& monthAt,
+                            std::span<const SpecialRepayment> specialRepayments = {},
+                            std::int64_t fixedInterestMonths = 0);
 
 } // namespace tilgomat

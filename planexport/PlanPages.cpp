@@ -4,6 +4,7 @@
 #include "loan/ResultTexts.h"
 #include "plantable/PlanCell.h"
 #include "plantable/RightAlignedCells.h"
+#include "planexport/PlanFacts.h"
 #include "planexport/YearOverview.h"
 
 #include <QAbstractItemModel>
@@ -30,8 +31,10 @@ constexpr double titlePoints = 12;
 // A gap, the heading of the yearly overview, its column titles and first year.
 constexpr std::size_t yearsStart = 4;
 constexpr std::size_t fewestLinesPerPage = yearsStart + 1;
-// The month table's column of due months stands after the month number.
+// The month table's column of due months stands after the month number,
+// that of special repayments (when there are any) after Tilgung.
 constexpr int dueMonthColumn = 1;
+constexpr int specialRepaymentColumn = 5;
 
 QFont PrintFont(double points, bool bold)
 {
@@ -72,16 +75,49 @@ QString MonthDue(const PlanSummary& summary, std::int64_t month)
     return QString::fromStdString(MonthText(summary.DueMonth(month)));
 }
 
-QStringList HeaderItems(const PlanSummary& summary, QDate date)
+// What heads every page: the inputs, the loan's facts, and each line of the
+// adjustment; each group starts a line of its own.
+std::vector<QStringList> HeaderGroups(const PlanSummary& summary, const PlanFacts& facts, QDate date)
 {
     const LoanParameters& inputs = summary.inputs;
-    return {QStringLiteral("Kredit: ") + AmountText(inputs.credit) + QStringLiteral(" €"),
-            QStringLiteral("Rate: ") + AmountText(inputs.yearlyPayment) + QStringLiteral(" €/Jahr"),
-            QStringLiteral("Nominal Zins: ") + AmountText(inputs.interestPercent) + QStringLiteral(" %"),
-            QStringLiteral("Zinsfestschreibung: ") + YearsText(inputs.fixedYears, GrammaticalCase::Nominative),
-            QStringLiteral("Erste Rate: ") + QString::fromStdString(MonthText(summary.firstRate)),
-            QStringLiteral("Stand: ") + date.toString(u"dd.MM.yyyy")};
+    std::vector<QStringList> groups{
+        {QStringLiteral("Kredit: ") + AmountText(inputs.credit) + QStringLiteral(" €"),
+         QStringLiteral("Rate: ") + AmountText(inputs.yearlyPayment) + QStringLiteral(" €/Jahr"),
+         QStringLiteral("Nominal Zins: ") + AmountText(inputs.interestPercent) + QStringLiteral(" %"),
+         QStringLiteral("Zinsfestschreibung: ") + YearsText(inputs.fixedYears, GrammaticalCase::Nominative),
+         QStringLiteral("Erste Rate: ") + QString::fromStdString(MonthText(summary.firstRate)),
+         QStringLiteral("Stand: ") + date.toString(u"dd.MM.yyyy")},
+        facts.loan};
+    for (const QString& line : facts.adjustment)
+        groups.push_back({line});
+    return groups;
 }
+
+// What the pages show besides the listed months, worked out once.
+struct PlanContents {
+    std::vector<SpecialRepayment> repayments;
+    PlanFacts facts;
+    PlanSums sums;
+
+    PlanContents(const QAbstractItemModel& plan, const PlanSummary& summary)
+        : repayments(SpecialRepaymentsOf(summary)),
+          facts(FactsOf(summary, plan.rowCount())),
+          sums(ListedYearlySums(plan, summary, repayments))
+    {
+    }
+
+    bool WithRepayments() const { return !repayments.empty(); }
+
+    // The special repayment in a row, none for most.
+    const SpecialRepayment* RepaymentIn(int row) const
+    {
+        const auto month = static_cast<std::size_t>(row);
+        const auto found = std::lower_bound(
+            repayments.begin(), repayments.end(), month,
+            [](const SpecialRepayment& repayment, std::size_t wanted) { return repayment.month < wanted; });
+        return found != repayments.end() && found->month == month ? &*found : nullptr;
+    }
+};
 
 // Under the month with which the fixed interest ends.
 QString FixedInterestEndText(const QAbstractItemModel& plan, const PlanSummary& summary)
@@ -110,35 +146,54 @@ QStringList OverviewTexts(const OverviewRow& cells)
     return texts;
 }
 
-QStringList OverviewTitles()
+QStringList OverviewTitles(bool withRepayments)
 {
     QStringList titles;
-    for (const OverviewColumn& column : overviewColumns)
+    for (const OverviewColumn& column : OverviewColumns(withRepayments))
         titles << QString::fromUtf8(column.title);
     return titles;
 }
 
-// The list's columns with the due month after the month number.
-QStringList MonthCells(const QAbstractItemModel& plan, const PlanSummary& summary, int row)
+// The list's columns with the due month after the month number and the
+// special repayment, if any, after Tilgung.
+QStringList MonthCells(const QAbstractItemModel& plan, const PlanSummary& summary,
+                       const PlanContents& contents, int row)
 {
     QStringList cells;
     for (int column = 0; column < plan.columnCount(); ++column)
         cells << CellText(CellAt(plan, row, column));
     cells.insert(dueMonthColumn, MonthDue(summary, row + 1));
+    if (contents.WithRepayments()) {
+        const SpecialRepayment* repayment = contents.RepaymentIn(row);
+        cells.insert(specialRepaymentColumn, repayment ? AmountText(repayment->amount) : QString());
+    }
     return cells;
 }
 
-QStringList MonthTitles(const QAbstractItemModel& plan)
+QStringList MonthTitles(const QAbstractItemModel& plan, bool withRepayments)
 {
     QStringList titles;
     for (int column = 0; column < plan.columnCount(); ++column)
         titles << ColumnTitle(plan, column);
     titles.insert(dueMonthColumn, QStringLiteral("Fällig"));
+    if (withRepayments)
+        titles.insert(specialRepaymentColumn, QStringLiteral("Sondertilgung"));
     return titles;
 }
 
 // What a page holds, line by line.
-enum class LineKind { MonthTitles, Month, FixedInterestEnd, Gap, YearsHeading, YearTitles, Year, Totals };
+enum class LineKind {
+    MonthTitles,
+    Month,
+    FixedInterestEnd,
+    Gap,
+    YearsHeading,
+    YearTitles,
+    Year,
+    Totals,
+    FixedInterestName,
+    FixedInterestSums,
+};
 
 struct Line {
     LineKind kind;
@@ -151,7 +206,7 @@ using Page = std::vector<Line>;
 // titles of the months, or the yearly overview's heading and column titles.
 // The line at the end of the fixed interest stays with its month, and the
 // yearly overview starts on a page with room for its first year.
-std::vector<Page> Paginate(int months, std::int32_t fixedInterestEndMonth, std::size_t yearCount,
+std::vector<Page> Paginate(int months, std::int32_t fixedInterestEndMonth, const PlanSums& sums,
                            std::size_t linesPerPage)
 {
     const Page monthsHead{{LineKind::MonthTitles, 0}};
@@ -168,6 +223,7 @@ std::vector<Page> Paginate(int months, std::int32_t fixedInterestEndMonth, std::
         if (endsFixedInterest)
             add({LineKind::FixedInterestEnd, row}, monthsHead, 1);
     }
+    const std::size_t yearCount = sums.years.size();
     if (yearCount == 0)
         return pages;
     if (pages.back().size() + yearsStart > linesPerPage)
@@ -176,30 +232,39 @@ std::vector<Page> Paginate(int months, std::int32_t fixedInterestEndMonth, std::
         pages.back().push_back({LineKind::Gap, 0});
         pages.back().insert(pages.back().end(), yearsHead.begin(), yearsHead.end());
     }
-    // The last year keeps the totals company.
+    // The last year keeps the totals company, and the fixed interest's
+    // name its sums.
     for (std::size_t year = 0; year < yearCount; ++year)
         add({LineKind::Year, static_cast<int>(year)}, yearsHead, year + 1 == yearCount ? 2 : 1);
     add({LineKind::Totals, 0}, yearsHead, 1);
+    if (sums.fixedInterest) {
+        add({LineKind::FixedInterestName, 0}, yearsHead, 2);
+        add({LineKind::FixedInterestSums, 0}, yearsHead, 1);
+    }
     return pages;
 }
 
 // The parts every page shares, in the device's pixels: the title line, the
-// inputs flowed over as many lines as they need, and the lines below.
+// header's groups each flowed over as many lines as it needs, and the lines
+// below.
 struct PageFrame {
-    PageFrame(QPagedPaintDevice& device, const PlanSummary& summary, QDate date)
+    PageFrame(QPagedPaintDevice& device, const PlanSummary& summary, const PlanFacts& facts, QDate date)
         : width(device.width())
     {
         const QFontMetricsF bodyMetrics(body, &device);
         rowHeight = std::ceil(bodyMetrics.height() * 1.3);
         titleHeight = std::ceil(QFontMetricsF(title, &device).height() * 1.3);
         const double gap = bodyMetrics.horizontalAdvance(QStringLiteral("0000"));
-        QPointF place(0, titleHeight);
-        for (const QString& item : HeaderItems(summary, date)) {
-            const double itemWidth = bodyMetrics.horizontalAdvance(item);
-            if (place.x() > 0 && place.x() + itemWidth > width)
-                place = QPointF(0, place.y() + rowHeight);
-            headerItems.emplace_back(item, QRectF(place, QSizeF(itemWidth + 1, rowHeight)));
-            place.rx() += itemWidth + gap;
+        QPointF place(0, titleHeight - rowHeight);
+        for (const QStringList& group : HeaderGroups(summary, facts, date)) {
+            place = QPointF(0, place.y() + rowHeight);
+            for (const QString& item : group) {
+                const double itemWidth = bodyMetrics.horizontalAdvance(item);
+                if (place.x() > 0 && place.x() + itemWidth > width)
+                    place = QPointF(0, place.y() + rowHeight);
+                headerItems.emplace_back(item, QRectF(place, QSizeF(itemWidth + 1, rowHeight)));
+                place.rx() += itemWidth + gap;
+            }
         }
         contentTop = place.y() + rowHeight * 1.5;
         linesPerPage = std::max(fewestLinesPerPage,
@@ -260,7 +325,8 @@ struct TableColumns {
 
 // Figures of equal length and sign are equally wide in the print face,
 // whose digits share one width: one text of each kind is measured.
-std::vector<QStringList> WidestMonthTexts(const QAbstractItemModel& plan, const PlanSummary& summary)
+std::vector<QStringList> WidestMonthTexts(const QAbstractItemModel& plan, const PlanSummary& summary,
+                                          const PlanContents& contents)
 {
     std::vector<QStringList> widest;
     for (int column = 0; column < plan.columnCount(); ++column) {
@@ -277,19 +343,27 @@ std::vector<QStringList> WidestMonthTexts(const QAbstractItemModel& plan, const 
     }
     // The last month's year has the most digits.
     widest.insert(widest.begin() + dueMonthColumn, QStringList{MonthDue(summary, plan.rowCount())});
+    if (contents.WithRepayments()) {
+        QStringList repayments;
+        for (const SpecialRepayment& repayment : contents.repayments)
+            repayments << AmountText(repayment.amount);
+        widest.insert(widest.begin() + specialRepaymentColumn, repayments);
+    }
     return widest;
 }
 
-std::vector<QStringList> YearTexts(const PlanSums& sums)
+std::vector<QStringList> YearTexts(const PlanSums& sums, bool withRepayments)
 {
-    std::vector<QStringList> texts(overviewColumns.size());
+    std::vector<QStringList> texts(OverviewColumns(withRepayments).size());
     const auto addRow = [&texts](const QStringList& cells) {
         for (std::size_t column = 0; column < texts.size(); ++column)
             texts[column] << cells[static_cast<qsizetype>(column)];
     };
     for (const YearSums& year : sums.years)
-        addRow(OverviewTexts(YearCells(year)));
-    addRow(OverviewTexts(TotalCells(sums.totals)));
+        addRow(OverviewTexts(YearCells(year, withRepayments)));
+    addRow(OverviewTexts(TotalCells(sums.totals, withRepayments)));
+    if (sums.fixedInterest)
+        addRow(OverviewTexts(FixedInterestCells(*sums.fixedInterest, withRepayments)));
     return texts;
 }
 
@@ -301,17 +375,18 @@ public:
           device(device),
           plan(plan),
           summary(summary),
-          sums(ListedYearlySums(plan, summary)),
-          frame(device, summary, date),
-          months(device, frame, MonthTitles(plan), WidestMonthTexts(plan, summary)),
-          years(device, frame, OverviewTitles(), YearTexts(sums))
+          contents(plan, summary),
+          sums(contents.sums),
+          withRepayments(contents.WithRepayments()),
+          frame(device, summary, contents.facts, date),
+          months(device, frame, MonthTitles(plan, withRepayments), WidestMonthTexts(plan, summary, contents)),
+          years(device, frame, OverviewTitles(withRepayments), YearTexts(sums, withRepayments))
     {
     }
 
     std::vector<Page> Pages() const
     {
-        return Paginate(plan.rowCount(), summary.FixedInterestEndMonth(), sums.years.size(),
-                        frame.linesPerPage);
+        return Paginate(plan.rowCount(), summary.FixedInterestEndMonth(), sums, frame.linesPerPage);
     }
 
     void Paint(const Page& page, int pageNumber, int pageCount)
@@ -345,11 +420,11 @@ private:
         const QRectF slot(0, top, frame.width, frame.rowHeight);
         switch (line.kind) {
         case LineKind::MonthTitles:
-            PaintCells(months, months.bold, top, MonthTitles(plan));
+            PaintCells(months, months.bold, top, MonthTitles(plan, withRepayments));
             Rule(top + frame.rowHeight);
             break;
         case LineKind::Month:
-            PaintCells(months, months.body, top, MonthCells(plan, summary, line.index));
+            PaintCells(months, months.body, top, MonthCells(plan, summary, contents, line.index));
             break;
         case LineKind::FixedInterestEnd:
             Rule(top);
@@ -364,18 +439,26 @@ private:
             painter.drawText(slot, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Jahresübersicht"));
             break;
         case LineKind::YearTitles:
-            PaintCells(years, years.bold, top, OverviewTitles());
+            PaintCells(years, years.bold, top, OverviewTitles(withRepayments));
             Rule(top + frame.rowHeight);
             break;
         case LineKind::Year: {
             const YearSums& year = sums.years[static_cast<std::size_t>(line.index)];
             PaintCells(years, HoldsFixedInterestEnd(year, summary) ? years.bold : years.body, top,
-                       OverviewTexts(YearCells(year)));
+                       OverviewTexts(YearCells(year, withRepayments)));
             break;
         }
         case LineKind::Totals:
             Rule(top);
-            PaintCells(years, years.bold, top, OverviewTexts(TotalCells(sums.totals)));
+            PaintCells(years, years.bold, top, OverviewTexts(TotalCells(sums.totals, withRepayments)));
+            break;
+        case LineKind::FixedInterestName:
+            painter.setFont(years.bold);
+            painter.drawText(slot, Qt::AlignLeft | Qt::AlignBottom, FixedInterestLabel(summary));
+            break;
+        case LineKind::FixedInterestSums:
+            PaintCells(years, years.bold, top,
+                       OverviewTexts(FixedInterestCells(*sums.fixedInterest, withRepayments)));
             break;
         }
     }
@@ -384,7 +467,9 @@ private:
     QPagedPaintDevice& device;
     const QAbstractItemModel& plan;
     const PlanSummary& summary;
-    const PlanSums sums;
+    const PlanContents contents;
+    const PlanSums& sums;
+    const bool withRepayments;
     const PageFrame frame;
     const TableColumns months;
     const TableColumns years;
@@ -419,10 +504,10 @@ std::vector<int> PrintedPages(int pageCount, const PageChoice& choice)
 int PlanPageCount(QPagedPaintDevice& device, const QAbstractItemModel& plan,
                   const PlanSummary& summary)
 {
-    const PageFrame frame(device, summary, QDate::currentDate());
-    return static_cast<int>(Paginate(plan.rowCount(), summary.FixedInterestEndMonth(),
-                                     ListedYearlySums(plan, summary).years.size(), frame.linesPerPage)
-                                .size());
+    const PlanContents contents(plan, summary);
+    const PageFrame frame(device, summary, contents.facts, QDate::currentDate());
+    return static_cast<int>(
+        Paginate(plan.rowCount(), summary.FixedInterestEndMonth(), contents.sums, frame.linesPerPage).size());
 }
 
 PrintEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,

@@ -2,6 +2,7 @@
 
 #include "loan/NumberText.h"
 #include "plantable/PlanCell.h"
+#include "planexport/PlanFacts.h"
 #include "planexport/XlsxWriterLibrary.h"
 #include "planexport/YearOverview.h"
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace tilgomat {
 
@@ -26,18 +28,22 @@ constexpr double wholeEurosFrom = 16777216.0;   // 2^24: every float from here o
 const char* const euroFormat = "#,##0.00 \"€\"";
 const char* const monthFormat = "mm.yyyy";
 
-// The sheets' rows, counted from 0.
-constexpr lxw_row_t titleRow = 8;
-constexpr lxw_row_t firstMonthRow = titleRow + 1;
 // The month sheet's column of due months stands after the month number;
-// the list's other columns follow it.
+// the list's other columns follow it, and in a plan with special
+// repayments their column stands after Tilgung.
 constexpr lxw_col_t dueMonthColumn = 1;
+constexpr int principalListColumn = 3;
 
-lxw_col_t SheetColumn(int listColumn)
-{
-    return static_cast<lxw_col_t>(listColumn < static_cast<int>(dueMonthColumn) ? listColumn
-                                                                                 : listColumn + 1);
-}
+struct MonthColumns {
+    bool specialRepayments;
+
+    lxw_col_t Sheet(int listColumn) const
+    {
+        return static_cast<lxw_col_t>(listColumn + (listColumn >= static_cast<int>(dueMonthColumn))
+                                      + (specialRepayments && listColumn > principalListColumn));
+    }
+    lxw_col_t SpecialRepayment() const { return Sheet(principalListColumn) + 1; }
+};
 
 // A month as a date on its first day, shown as "07.2027".
 lxw_datetime FirstDayOf(CalendarMonth month)
@@ -52,6 +58,7 @@ struct CellFormat {
     bool bold = false;
     bool ruleBelow = false;
     bool ruleAbove = false;
+    bool right = false;
 };
 
 class WorkbookWriter {
@@ -69,6 +76,7 @@ public:
         if (!workbook)
             return;
         bold = AddFormat({.bold = true});
+        titleRight = AddFormat({.bold = true, .right = true});
         euros = AddFormat({.numberFormat = euroFormat});
         eurosRuled = AddFormat({.numberFormat = euroFormat, .ruleBelow = true});
         monthRuled = AddFormat({.ruleBelow = true});
@@ -77,6 +85,11 @@ public:
         boldEuros = AddFormat({.numberFormat = euroFormat, .bold = true});
         totalTitle = AddFormat({.bold = true, .ruleAbove = true});
         totalEuros = AddFormat({.numberFormat = euroFormat, .bold = true, .ruleAbove = true});
+        yearlyEuros = AddFormat({.numberFormat = "#,##0.00 \"€/Jahr\""});
+        percent = AddFormat({.numberFormat = "0.00 \"%\""});
+        year = AddFormat({.numberFormat = "0 \"Jahr\""});
+        years = AddFormat({.numberFormat = "0 \"Jahre\""});
+        dayFormat = AddFormat({.numberFormat = "dd.mm.yyyy"});
     }
 
     ~WorkbookWriter()
@@ -96,8 +109,10 @@ public:
         lxw_doc_properties properties{};
         properties.title = const_cast<char*>("Tilgungsplan");
         Check(xlsx.workbook_set_properties(workbook, &properties));
-        WriteMonths(plan, summary, date);
-        WriteYears(plan, summary);
+        const std::vector<SpecialRepayment> repayments = SpecialRepaymentsOf(summary);
+        const PlanFacts facts = FactsOf(summary, plan.rowCount());
+        WriteMonths(plan, summary, date, facts, repayments);
+        WriteYears(plan, summary, date, facts, repayments);
         const lxw_error closed = xlsx.workbook_close(workbook);
         workbook = nullptr;
         return ok && closed == LXW_NO_ERROR;
@@ -115,6 +130,8 @@ private:
             xlsx.format_set_bottom(format, LXW_BORDER_THIN);
         if (wanted.ruleAbove)
             xlsx.format_set_top(format, LXW_BORDER_THIN);
+        if (wanted.right)
+            xlsx.format_set_align(format, LXW_ALIGN_RIGHT);
         return format;
     }
 
@@ -168,57 +185,77 @@ private:
         Check(xlsx.worksheet_set_footer(sheet, "&CSeite &P von &N"));
     }
 
-    void WriteInputs(lxw_worksheet* sheet, const PlanSummary& summary, QDate date)
+    // The heading, the inputs, the loan's facts and the adjustment, then a
+    // gap; returns the row for the column titles.
+    lxw_row_t WriteHeader(lxw_worksheet* sheet, const char* heading, const PlanSummary& summary,
+                          QDate date, const PlanFacts& facts)
     {
         const LoanParameters& inputs = summary.inputs;
-        Text(sheet, 0, 0, QStringLiteral("Tilgungsplan"), bold);
+        Text(sheet, 0, 0, QString::fromUtf8(heading), bold);
         Text(sheet, 1, 0, QStringLiteral("Kredit:"));
         Amount(sheet, 1, 2, inputs.credit, euros);
         Text(sheet, 2, 0, QStringLiteral("Rate:"));
-        Amount(sheet, 2, 2, inputs.yearlyPayment, AddFormat({.numberFormat = "#,##0.00 \"€/Jahr\""}));
+        Amount(sheet, 2, 2, inputs.yearlyPayment, yearlyEuros);
         Text(sheet, 3, 0, QStringLiteral("Nominal Zins:"));
-        Amount(sheet, 3, 2, inputs.interestPercent, AddFormat({.numberFormat = "0.00 \"%\""}));
+        Amount(sheet, 3, 2, inputs.interestPercent, percent);
         Text(sheet, 4, 0, QStringLiteral("Zinsfestschreibung:"));
-        Number(sheet, 4, 2, inputs.fixedYears,
-               AddFormat({.numberFormat = inputs.fixedYears == 1 ? "0 \"Jahr\"" : "0 \"Jahre\""}));
+        Number(sheet, 4, 2, inputs.fixedYears, inputs.fixedYears == 1 ? year : years);
         Text(sheet, 5, 0, QStringLiteral("Erste Rate:"));
         lxw_datetime firstRate = FirstDayOf(summary.firstRate);
         Check(xlsx.worksheet_write_datetime(sheet, 5, 2, &firstRate, dueMonth));
         Text(sheet, 6, 0, QStringLiteral("Stand:"));
         lxw_datetime day{date.year(), date.month(), date.day(), 0, 0, 0};
-        Check(xlsx.worksheet_write_datetime(sheet, 6, 2, &day,
-                                            AddFormat({.numberFormat = "dd.mm.yyyy"})));
+        Check(xlsx.worksheet_write_datetime(sheet, 6, 2, &day, dayFormat));
+        lxw_row_t row = 7;
+        for (const QString& line : facts.loan + facts.adjustment)
+            Text(sheet, row++, 0, line);
+        return row + 1;
     }
 
-    void WriteMonths(const QAbstractItemModel& plan, const PlanSummary& summary, QDate date)
+    void WriteMonths(const QAbstractItemModel& plan, const PlanSummary& summary, QDate date,
+                     const PlanFacts& facts, const std::vector<SpecialRepayment>& repayments)
     {
         lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook, "Tilgungsplan");
+        const MonthColumns sheetColumns{!repayments.empty()};
         const int columns = plan.columnCount();
-        const lxw_col_t lastColumn = SheetColumn(columns - 1);
+        const lxw_col_t lastColumn = sheetColumns.Sheet(columns - 1);
         Check(xlsx.worksheet_set_column(sheet, 0, 0, 8, nullptr));
         Check(xlsx.worksheet_set_column(sheet, dueMonthColumn, dueMonthColumn, 10, nullptr));
         if (lastColumn > dueMonthColumn)
             Check(xlsx.worksheet_set_column(sheet, dueMonthColumn + 1, lastColumn, 16, nullptr));
-        WriteInputs(sheet, summary, date);
+        const lxw_row_t titleRow = WriteHeader(sheet, "Tilgungsplan", summary, date, facts);
+        const lxw_row_t firstMonthRow = titleRow + 1;
         for (int column = 0; column < columns; ++column)
-            Text(sheet, titleRow, SheetColumn(column), ColumnTitle(plan, column), bold);
-        Text(sheet, titleRow, dueMonthColumn, QStringLiteral("Fällig"), bold);
+            Text(sheet, titleRow, sheetColumns.Sheet(column), ColumnTitle(plan, column), titleRight);
+        Text(sheet, titleRow, dueMonthColumn, QStringLiteral("Fällig"), titleRight);
+        if (sheetColumns.specialRepayments)
+            Text(sheet, titleRow, sheetColumns.SpecialRepayment(), QStringLiteral("Sondertilgung"),
+                 titleRight);
         xlsx.worksheet_freeze_panes(sheet, firstMonthRow, 0);
         SetUpPrinting(sheet, titleRow);
+        auto repayment = repayments.begin();
         for (int row = 0; row < plan.rowCount() && ok; ++row) {
             const bool ruled = row + 1 == summary.FixedInterestEndMonth();
             const lxw_row_t sheetRow = firstMonthRow + static_cast<lxw_row_t>(row);
             for (int column = 0; column < columns; ++column) {
                 const PlanCell cell = CellAt(plan, row, column);
                 if (cell.isAmount)
-                    Amount(sheet, sheetRow, SheetColumn(column), static_cast<float>(cell.value),
+                    Amount(sheet, sheetRow, sheetColumns.Sheet(column), static_cast<float>(cell.value),
                            ruled ? eurosRuled : euros);
                 else
-                    Number(sheet, sheetRow, SheetColumn(column), cell.value, ruled ? monthRuled : nullptr);
+                    Number(sheet, sheetRow, sheetColumns.Sheet(column), cell.value,
+                           ruled ? monthRuled : nullptr);
             }
             lxw_datetime due = FirstDayOf(summary.DueMonth(row + 1));
             Check(xlsx.worksheet_write_datetime(sheet, sheetRow, dueMonthColumn, &due,
                                                 ruled ? dueMonthRuled : dueMonth));
+            // A month without a special repayment leaves its cell empty
+            // (ruled where the fixed interest ends).
+            if (repayment != repayments.end() && repayment->month == static_cast<std::size_t>(row))
+                Amount(sheet, sheetRow, sheetColumns.SpecialRepayment(), (repayment++)->amount,
+                       ruled ? eurosRuled : euros);
+            else if (ruled && sheetColumns.specialRepayments)
+                Text(sheet, sheetRow, sheetColumns.SpecialRepayment(), QString(), eurosRuled);
         }
     }
 
@@ -239,19 +276,23 @@ private:
                    cell);
     }
 
-    void WriteYears(const QAbstractItemModel& plan, const PlanSummary& summary)
+    void WriteYears(const QAbstractItemModel& plan, const PlanSummary& summary, QDate date,
+                    const PlanFacts& facts, const std::vector<SpecialRepayment>& repayments)
     {
         lxw_worksheet* sheet = xlsx.workbook_add_worksheet(workbook, "Jahresübersicht");
-        for (std::size_t column = 0; column < overviewColumns.size(); ++column) {
+        const bool withRepayments = !repayments.empty();
+        const PlanSums sums = ListedYearlySums(plan, summary, repayments);
+        const std::vector<OverviewColumn> columns = OverviewColumns(withRepayments);
+        const lxw_row_t titleRow = WriteHeader(sheet, "Jahresübersicht", summary, date, facts);
+        for (std::size_t column = 0; column < columns.size(); ++column) {
             const auto sheetColumn = static_cast<lxw_col_t>(column);
-            Check(xlsx.worksheet_set_column(sheet, sheetColumn, sheetColumn,
-                                            overviewColumns[column].sheetWidth, nullptr));
-            Text(sheet, 0, sheetColumn, QString::fromUtf8(overviewColumns[column].title), bold);
+            Check(xlsx.worksheet_set_column(sheet, sheetColumn, sheetColumn, columns[column].sheetWidth,
+                                            nullptr));
+            Text(sheet, titleRow, sheetColumn, QString::fromUtf8(columns[column].title), titleRight);
         }
-        xlsx.worksheet_freeze_panes(sheet, 1, 0);
-        SetUpPrinting(sheet, 0);
-        const PlanSums sums = ListedYearlySums(plan, summary);
-        lxw_row_t row = 1;
+        xlsx.worksheet_freeze_panes(sheet, titleRow + 1, 0);
+        SetUpPrinting(sheet, titleRow);
+        lxw_row_t row = titleRow + 1;
         const auto writeRow = [&](const OverviewRow& cells, lxw_format* countFormat, lxw_format* amountFormat) {
             for (std::size_t column = 0; column < cells.size(); ++column)
                 WriteOverviewCell(sheet, row, static_cast<lxw_col_t>(column), cells[column], countFormat,
@@ -260,10 +301,17 @@ private:
         };
         for (const YearSums& year : sums.years) {
             const bool marked = HoldsFixedInterestEnd(year, summary);
-            writeRow(YearCells(year), marked ? bold : nullptr, marked ? boldEuros : euros);
+            writeRow(YearCells(year, withRepayments), marked ? bold : nullptr, marked ? boldEuros : euros);
         }
-        if (!sums.years.empty())
-            writeRow(TotalCells(sums.totals), totalTitle, totalEuros);
+        if (sums.years.empty())
+            return;
+        writeRow(TotalCells(sums.totals, withRepayments), totalTitle, totalEuros);
+        // The period's name is longer than a year: on a row of its own, it
+        // runs on over the empty cells to its right.
+        if (sums.fixedInterest) {
+            Text(sheet, row++, 0, FixedInterestLabel(summary), bold);
+            writeRow(FixedInterestCells(*sums.fixedInterest, withRepayments), bold, boldEuros);
+        }
     }
 
     const XlsxWriterLibrary& xlsx;
@@ -272,6 +320,7 @@ private:
     lxw_workbook* workbook = nullptr;
     bool ok = true;
     lxw_format* bold = nullptr;
+    lxw_format* titleRight = nullptr;
     lxw_format* euros = nullptr;
     lxw_format* eurosRuled = nullptr;
     lxw_format* monthRuled = nullptr;
@@ -280,6 +329,11 @@ private:
     lxw_format* boldEuros = nullptr;
     lxw_format* totalTitle = nullptr;
     lxw_format* totalEuros = nullptr;
+    lxw_format* yearlyEuros = nullptr;
+    lxw_format* percent = nullptr;
+    lxw_format* year = nullptr;
+    lxw_format* years = nullptr;
+    lxw_format* dayFormat = nullptr;
 };
 
 // libxlsxwriter writes its numbers with the C library's printf, which

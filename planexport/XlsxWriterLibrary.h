@@ -21,6 +21,7 @@ namespace tilgomat {
     FUNCTION(format_set_bold) \
     FUNCTION(format_set_bottom) \
     FUNCTION(format_set_top) \
+    FUNCTION(format_set_align) \
     FUNCTION(worksheet_write_string) \
     FUNCTION(worksheet_write_number) \
     FUNCTION(worksheet_write_datetime) \

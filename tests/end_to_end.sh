@@ -366,8 +366,8 @@ check_escape_closes_plan() {
 }
 
 # A5 landscape chosen in the print dialog's properties with real keys moves
-# the range's "bis" from A4's 4 to the plan's 10 pages on A5 landscape: with
-# "Seiten von" chosen, all 10 print into the file.
+# the range's "bis" from A4's 5 to the plan's 12 pages on A5 landscape: with
+# "Seiten von" chosen, all 12 print into the file.
 check_print_range_follows_paper() {
   start_program || return 1
   open_plan || return 1
@@ -401,7 +401,7 @@ check_print_range_follows_paper() {
   local pages last
   pages=$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
   last=$(pdftotext -layout "$pdf" - 2>/dev/null | grep -o 'Seite [0-9]* von [0-9]*' | tail -n1)
-  [ "$pages" = 10 ] && [ "$last" = "Seite 10 von 10" ] \
+  [ "$pages" = 12 ] && [ "$last" = "Seite 12 von 12" ] \
     || { seen="$pages pages printed, the last says \"$last\" (see print-range.png)"; return 1; }
 }
 

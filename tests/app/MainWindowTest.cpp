@@ -501,9 +501,14 @@ private slots:
         QVERIFY2(titles > 1, qPrintable(pdf.pages.value(0).left(300)));
         // Until the user chooses another, the first rate falls due next month.
         const QDate firstRate = QDate::currentDate().addMonths(1);
-        QCOMPARE(lines.mid(1, titles - 1).join(' '),
-                 header + " Erste Rate: " + firstRate.toString("MM.yyyy")
-                     + " Stand: " + QDate::currentDate().toString("dd.MM.yyyy"));
+        // The loan's facts follow the inputs (PlanFactsTest pins them).
+        const QString inputs = header + " Erste Rate: " + firstRate.toString("MM.yyyy")
+            + " Stand: " + QDate::currentDate().toString("dd.MM.yyyy");
+        const QString heading = lines.mid(1, titles - 1).join(' ');
+        QCOMPARE(heading.left(inputs.size()), inputs);
+        QVERIFY2(heading.mid(inputs.size()).startsWith(" Sollzins "), qPrintable(heading));
+        QVERIFY2(heading.contains(" Unverbindliche Beispielrechnung Effektiver Jahreszins (PAngV): "),
+                 qPrintable(heading));
         const QString all = pdf.pages.join('\n');
         if (fixedInterestEnd.isEmpty()) {
             QVERIFY(!all.contains("Ende der Zinsfestschreibung"));

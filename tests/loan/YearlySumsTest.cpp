@@ -1,5 +1,6 @@
 // The plan's sums per calendar year, in whole cents of the figures as the
 // list shows them.
+#include "loan/AdjustedPlan.h"
 #include "loan/CalendarMonth.h"
 #include "loan/LoanParameters.h"
 #include "loan/NumberText.h"
@@ -9,6 +10,7 @@
 
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -41,6 +43,23 @@ PlanSums SumsOf(const Schedule& plan, CalendarMonth firstRate)
 std::int64_t ListedCents(float amount)
 {
     return QByteArray::fromStdString(FormatReal(amount, 2)).replace('.', "").toLongLong();
+}
+
+// The example of an adjusted plan: the start-up inputs from 07.2027,
+// 1000 every December 2027 to 2036 and 5000 in 06.2030.
+AdjustedPlan ExampleAdjustedPlan()
+{
+    const LoanParameters parameters = ParseLoanInputs(startUpInputs);
+    const CalendarMonth firstRate{2027, 7};
+    PlanAdjustment adjustment = ProposedAdjustment(parameters, firstRate);
+    adjustment.yearlyRepayment = 1000;
+    adjustment.firstRepaymentYear = 2027;
+    adjustment.lastRepaymentYear = 2036;
+    adjustment.oneOffRepayment = 5000;
+    adjustment.oneOffRepaymentMonth = CalendarMonth{2030, 6};
+    AdjustedPlan plan;
+    BuildAdjustedPlan(parameters, firstRate, adjustment, plan);
+    return plan;
 }
 
 } // namespace
@@ -136,6 +155,9 @@ private slots:
         for (std::size_t year = 0; year < 10; ++year)
             fixedYearsInterest += *sums.years[year].sums.interest;
         QCOMPARE(fixedYearsInterest, std::int64_t(2125550));
+        const PlanSums withFixedInterest = SumPerCalendarYear(
+            plan.size(), CalendarMonth{2027, 1}, [&plan](std::size_t index) { return plan[index]; }, {}, 120);
+        QCOMPARE(withFixedInterest.fixedInterest->sums.interest, Cents(2125550));
         QCOMPARE(sums.years[9].year, 2036);
         QCOMPARE(FormatReal(sums.years[9].remainingDebt, 2), std::string("26255.51"));
         // Twelve payments of 500.00 in 2030, yet the listed Restschuld fell
@@ -147,6 +169,82 @@ private slots:
         QCOMPARE(FormatReal(plan[35].interestToDate, 2), std::string("8143.06"));
         QCOMPARE(FormatReal(plan[47].interestToDate, 2), std::string("10551.02"));
         QCOMPARE(sums.years[3].sums.payment, Cents(600001));
+    }
+
+    // Special repayments summed per year as listed; Tilgung includes them,
+    // so every year still adds up and the Tilgung adds up to the credit.
+    void specialRepaymentsPerYear()
+    {
+        const AdjustedPlan plan = ExampleAdjustedPlan();
+        const Schedule& months = plan.months;
+        QCOMPARE(months.size(), std::size_t(134));   // 07.2027 to 08.2038
+        QCOMPARE(FormatReal(months.back().interestToDate, 2), std::string("16977.72"));
+        const PlanSums sums = SumPerCalendarYear(
+            months.size(), CalendarMonth{2027, 7}, [&months](std::size_t index) { return months[index]; },
+            plan.specialRepayments, 120);
+        QCOMPARE(sums.years.size(), std::size_t(12));
+        std::int64_t debtBefore = 6500000;
+        for (const YearSums& year : sums.years) {
+            const Cents expected = year.year == 2030 ? 600000 : year.year <= 2036 ? 100000 : 0;
+            QCOMPARE(year.sums.specialRepayment, expected);
+            QCOMPARE(year.sums.principal, Cents(debtBefore - ListedCents(year.remainingDebt)));
+            QCOMPARE(year.sums.payment, Cents(*year.sums.principal + *year.sums.interest));
+            debtBefore = ListedCents(year.remainingDebt);
+        }
+        QCOMPARE(sums.totals.specialRepayment, Cents(1500000));
+        QCOMPARE(sums.totals.principal, Cents(6500000));
+        QCOMPARE(sums.totals.interest, Cents(1697772));
+        // All of them fall within the fixed interest, 07.2027 to 06.2037.
+        QVERIFY(sums.fixedInterest);
+        QCOMPARE(sums.fixedInterest->lastMonth, 120);
+        QCOMPARE(sums.fixedInterest->sums.specialRepayment, Cents(1500000));
+        QCOMPARE(sums.fixedInterest->remainingDebt, months[119].remainingDebt);
+    }
+
+    // The months of the fixed interest summed up as a year is: its Zins is
+    // the main window's Zinsanteil, its Restschuld the one where the fixed
+    // interest ends, not at the end of that calendar year. A plan paid off
+    // before sums up all its months and leaves nothing.
+    void fixedInterestSums_data()
+    {
+        QTest::addColumn<LoanInputs>("inputs");
+        QTest::addColumn<int>("firstRateMonth");
+        QTest::addColumn<int>("lastMonth");
+        QTest::addColumn<QByteArray>("remainingDebt");
+        QTest::addColumn<QByteArray>("debtAtYearEnd");   // of the year in which it ends
+        QTest::newRow("start-up from 01.2027") << startUpInputs << 1 << 120 << QByteArray("26255.51")
+                                               << QByteArray("26255.51");
+        QTest::newRow("240000 at 3.85 %, 15 years, from 03.2027")
+            << LoanInputs{"240000", "14400", 385, 15} << 3 << 180 << QByteArray("135468.78")
+            << QByteArray("127703.61");
+        QTest::newRow("paid off in month 21 of 120") << LoanInputs{"10000", "6000", 450, 10} << 1 << 21
+                                                     << QByteArray("0.00") << QByteArray("0.00");
+    }
+
+    void fixedInterestSums()
+    {
+        QFETCH(LoanInputs, inputs);
+        QFETCH(int, firstRateMonth);
+        QFETCH(int, lastMonth);
+        QFETCH(QByteArray, remainingDebt);
+        QFETCH(QByteArray, debtAtYearEnd);
+        const Schedule plan = PlanOf(inputs);
+        const PlanSums sums = SumPerCalendarYear(
+            plan.size(), CalendarMonth{2027, firstRateMonth}, [&plan](std::size_t index) { return plan[index]; },
+            {}, std::int64_t{ParseLoanInputs(inputs).fixedYears} * 12);
+        QVERIFY(sums.fixedInterest);
+        const FixedInterestSums& fixed = *sums.fixedInterest;
+        QCOMPARE(fixed.lastMonth, lastMonth);
+        QCOMPARE(QByteArray::fromStdString(FormatReal(fixed.remainingDebt, 2)), remainingDebt);
+        const ScheduleEntry& last = plan[std::size_t(lastMonth - 1)];
+        QCOMPARE(fixed.sums.interest, Cents(ListedCents(last.interestToDate)));
+        QCOMPARE(fixed.sums.principal, Cents(ListedCents(plan.front().debtAtStart) - ListedCents(last.remainingDebt)));
+        QCOMPARE(fixed.sums.payment, Cents(*fixed.sums.principal + *fixed.sums.interest));
+        QCOMPARE(fixed.sums.specialRepayment, Cents(0));
+        const auto endingYear = std::find_if(sums.years.begin(), sums.years.end(), [&](const YearSums& year) {
+            return year.firstMonth <= lastMonth && lastMonth <= year.lastMonth;
+        });
+        QCOMPARE(QByteArray::fromStdString(FormatReal(endingYear->remainingDebt, 2)), debtAtYearEnd);
     }
 
     // Kept on purpose: a year's Zahlung is what the listed debt fell by

@@ -20,6 +20,7 @@
 #endif
 
 #include "plantable/PlanModel.h"
+#include "loan/AdjustedPlan.h"
 #include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
 #include "planexport/PlanExporter.h"
@@ -52,7 +53,31 @@ inline Schedule PlanOf(const LoanInputs& inputs)
 // The first rate falls due in the given month of 2027.
 inline PlanSummary SummaryOf(const LoanInputs& inputs, int firstRateMonth = 1)
 {
-    return PlanSummary{ParseLoanInputs(inputs), CalendarMonth{2027, firstRateMonth}};
+    const LoanParameters parameters = ParseLoanInputs(inputs);
+    const CalendarMonth firstRate{2027, firstRateMonth};
+    return PlanSummary{parameters, firstRate, ProposedAdjustment(parameters, firstRate)};
+}
+
+// The example of an adjusted plan: the start-up inputs from
+// 07.2027, 1000 € every December 2027 to 2036 and 5000 € in 06.2030; paid
+// off in 08.2038, 134 months.
+inline PlanSummary AdjustedExampleSummary()
+{
+    PlanSummary summary = SummaryOf(startUpInputs, 7);
+    summary.adjustment.yearlyRepayment = 1000;
+    summary.adjustment.firstRepaymentYear = 2027;
+    summary.adjustment.lastRepaymentYear = 2036;
+    summary.adjustment.oneOffRepayment = 5000;
+    summary.adjustment.oneOffRepaymentMonth = CalendarMonth{2030, 6};
+    return summary;
+}
+inline constexpr int adjustedExampleRows = 134;
+
+inline AdjustedPlan AdjustedPlanOf(const PlanSummary& summary)
+{
+    AdjustedPlan plan;
+    BuildAdjustedPlan(summary.inputs, summary.firstRate, summary.adjustment, plan);
+    return plan;
 }
 
 // The program's model of the plan and the exporter that works on it, as
@@ -62,8 +87,14 @@ struct ExportedPlan {
     std::unique_ptr<PlanExporter> exporter;
 
     explicit ExportedPlan(const LoanInputs& inputs = startUpInputs, int firstRateMonth = 1)
-        : model(std::make_unique<PlanModel>(PlanOf(inputs), nullptr)),
-          exporter(std::make_unique<PlanExporter>(*model, SummaryOf(inputs, firstRateMonth), nullptr))
+        : ExportedPlan(SummaryOf(inputs, firstRateMonth))
+    {
+    }
+
+    // The plan the summary describes, adjusted as it says.
+    explicit ExportedPlan(const PlanSummary& summary)
+        : model(std::make_unique<PlanModel>(AdjustedPlanOf(summary).months, nullptr)),
+          exporter(std::make_unique<PlanExporter>(*model, summary, nullptr))
     {
     }
 };

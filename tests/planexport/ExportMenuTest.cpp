@@ -310,7 +310,7 @@ private slots:
     }
 
     // The print dialog's range reaches the last page of the plan in either
-    // orientation: 4 pages of A4 in portrait, 6 in landscape.
+    // orientation: 5 pages of A4 in portrait, 7 in landscape.
     void printDialogRangeCoversEitherOrientation()
     {
         PlanListFixture plan;
@@ -331,8 +331,8 @@ private slots:
         QTest::keySequence(plan.window.get(), QKeySequence::Print);
 
         QCOMPARE(minPage, 1);
-        QCOMPARE(maxPage, 6);
-        QCOMPARE(toPage, 4);
+        QCOMPARE(maxPage, 7);
+        QCOMPARE(toPage, 5);
     }
 
     // Paper and orientation confirmed in the dialog's properties set the
@@ -349,17 +349,17 @@ private slots:
         QTest::addColumn<int>("lastPage");     // the range's end
         QTest::addColumn<int>("toPage");
         QTest::addColumn<int>("paperPages");   // the plan's pages on the paper printed
-        QTest::newRow("A4 landscape") << "A4" << true << 0 << "OK" << 6 << 6 << 6;
-        QTest::newRow("A5 portrait") << "A5" << false << 0 << "OK" << 6 << 6 << 6;
-        QTest::newRow("A5 landscape") << "A5" << true << 0 << "OK" << 10 << 10 << 10;
-        QTest::newRow("A5 landscape, to narrowed to 2") << "A5" << true << 2 << "OK" << 10 << 2 << 10;
-        QTest::newRow("A4 portrait, to 5 beyond the end") << "A4" << false << 5 << "OK" << 4 << 4 << 4;
+        QTest::newRow("A4 landscape") << "A4" << true << 0 << "OK" << 7 << 7 << 7;
+        QTest::newRow("A5 portrait") << "A5" << false << 0 << "OK" << 7 << 7 << 7;
+        QTest::newRow("A5 landscape") << "A5" << true << 0 << "OK" << 12 << 12 << 12;
+        QTest::newRow("A5 landscape, to narrowed to 2") << "A5" << true << 2 << "OK" << 12 << 2 << 12;
+        QTest::newRow("A4 portrait, to 6 beyond the end") << "A4" << false << 6 << "OK" << 5 << 5 << 5;
         // Custom keeps the size it starts with, A4's, shown turned.
-        QTest::newRow("custom, landscape") << "Custom" << true << 0 << "OK" << 6 << 6 << 6;
+        QTest::newRow("custom, landscape") << "Custom" << true << 0 << "OK" << 7 << 7 << 7;
         QTest::newRow("Letter portrait") << "Letter / ANSI A" << false << 0 << "OK" << 5 << 5 << 5;
-        QTest::newRow("A5 landscape, cancelled") << "A5" << true << 0 << "Cancel" << 6 << 4 << 4;
+        QTest::newRow("A5 landscape, cancelled") << "A5" << true << 0 << "Cancel" << 7 << 5 << 5;
         QTest::newRow("A5 landscape, then the printer chosen anew")
-            << "A5" << true << 0 << "OK, printer anew" << 6 << 4 << 4;
+            << "A5" << true << 0 << "OK, printer anew" << 7 << 5 << 5;
     }
 
     void printDialogRangeFollowsThePaper()

@@ -3,7 +3,7 @@
 python3-openpyxl), as a spreadsheet program would see them: per sheet its
 frozen pane, how it prints and its rows, each cell with its value, its type
 (n for a number, s for text, d for a date), its number format, whether it is
-bold and whether a rule is drawn under it."""
+bold, whether a rule is drawn under it and its horizontal alignment."""
 import datetime
 import json
 import sys
@@ -24,6 +24,7 @@ def cell_json(cell):
         "f": cell.number_format,
         "b": bool(cell.font and cell.font.b),
         "u": bool(cell.border and cell.border.bottom and cell.border.bottom.style),
+        "a": (cell.alignment and cell.alignment.horizontal) or "",
     }
 
 
