@@ -10,7 +10,6 @@
 #include "plantable/PlanModel.h"
 #include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
-#include "planexport/PlanExportMenu.h"
 #include "planexport/PlanExporter.h"
 #include "support/KnownLoans.h"
 
@@ -36,9 +35,11 @@ struct ExportedPlan {
         BuildSchedule(parameters, ScheduleMode::Plan, plan);
         if (months > 0)
             plan.resize(std::min(months, plan.size()));
-        PlanSummary summary{parameters, CalendarMonth{2027, 1}};
-        list.setModel(new PlanModel(std::move(plan), &list));
-        exports = &InstallPlanExport(list, std::move(summary)).Exporter();
+        const CalendarMonth firstRate{2027, 1};
+        PlanSummary summary{parameters, firstRate, ProposedAdjustment(parameters, firstRate)};
+        list.setModel(new PlanModel(std::move(plan), summary.firstRate,
+                                    summary.FixedInterestEndMonth(), &list));
+        exports = new PlanExporter(*list.model(), std::move(summary), &list);
     }
 };
 

@@ -18,9 +18,11 @@ std::string EuroText(Cents cents)
     return NumberTextIn(CentsText(*cents), GermanNumbers()) + " €";
 }
 
+// `heading` ends with the colon a line on screen takes, or with the comma
+// a text only said takes, since a voice reads a colon's name aloud.
 std::string PlanText(const char* heading, const PlanOutcome& outcome)
 {
-    std::string text = std::string(heading) + ": ";
+    std::string text = std::string(heading) + " ";
     if (!outcome.paidOff)
         return text + "Die Rate ist zu gering, der Kredit kann so nicht getilgt werden";
     if (outcome.months == 0)
@@ -78,8 +80,8 @@ std::string RightText(const RepaymentRightCheck& check)
 AdjustmentTexts MakeAdjustmentTexts(const AdjustmentEffect& effect)
 {
     AdjustmentTexts texts;
-    texts.unadjusted = PlanText("Ohne Anpassung", effect.unadjusted);
-    texts.adjusted = PlanText("Mit Anpassung", effect.adjusted);
+    texts.unadjusted = PlanText("Ohne Anpassung:", effect.unadjusted);
+    texts.adjusted = PlanText("Mit Anpassung:", effect.adjusted);
     if (effect.adjusted.paidOff && effect.adjusted.months > 0 && effect.unadjusted.paidOff)
         texts.adjusted += " (" + DifferenceText(effect) + ")";
     if (effect.debtAtFixedInterestEnd)
@@ -88,7 +90,7 @@ AdjustmentTexts MakeAdjustmentTexts(const AdjustmentEffect& effect)
             + "): " + AmountText(*effect.debtAtFixedInterestEnd, GermanNumbers()) + " €";
     texts.effectiveRate = RateText(effect.effectiveRate);
     texts.repaymentRight = RightText(effect.repaymentRight);
-    texts.applied = PlanText("Plan angepasst", effect.adjusted);
+    texts.applied = PlanText("Plan angepasst,", effect.adjusted);
     return texts;
 }
 

@@ -20,8 +20,9 @@ struct AdjustmentTexts {
     // "Über dem Sondertilgungsrecht von 3.250,00 € im Jahr: 2030
     // (6.000,00 €)", or that every year keeps within it.
     std::string repaymentRight;
-    // Said once the plan window shows the adjusted plan: "Plan angepasst:
-    // letzte Rate 08.2038, Zinsen gesamt 16.977,72 €".
+    // Said once the plan window shows the adjusted plan, with no colon a
+    // voice would name: "Plan angepasst, letzte Rate 08.2038, Zinsen gesamt
+    // 16.977,72 €".
     std::string applied;
 };
 

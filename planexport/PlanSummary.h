@@ -1,8 +1,10 @@
 #pragma once
 // What a document of the plan tells besides the months: the inputs the plan
-// was computed from and the month in which its first rate falls due.
+// was computed from, the month in which its first rate falls due and how
+// the user adjusted it.
 #include "loan/CalendarMonth.h"
 #include "loan/LoanParameters.h"
+#include "loan/PlanAdjustment.h"
 
 #include <cstdint>
 
@@ -11,6 +13,8 @@ namespace tilgomat {
 struct PlanSummary {
     LoanParameters inputs;
     CalendarMonth firstRate;   // the month in which the first rate falls due
+    // What the user adjusted; as it is, nothing.
+    PlanAdjustment adjustment;
 
     // The month, counted from 1, with which the fixed interest ends; a plan
     // paid off earlier does not reach it.

@@ -1032,7 +1032,14 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("month") << 1 << 0 << "Monat 2" << "2";
+        // The plan's first rate falls due next month.
+        const auto due = [](int months) {
+            return QDate::currentDate().addMonths(months).toString("MM.yyyy");
+        };
+        QTest::newRow("month") << 1 << 0 << "Monat 2, " + due(2) << "2";
+        QTest::newRow("the fixed interest's last month")
+            << 119 << 0 << "Monat 120, " + due(120) + ", Ende der Zinsfestschreibung" << "120";
+        QTest::newRow("the month after it") << 120 << 0 << "Monat 121, " + due(121) << "121";
         QTest::newRow("debt") << 1 << 1 << "Schuld 64.743,75 €" << "64743.75";
         QTest::newRow("payment") << 1 << 2 << "Zahlung 500,00 €" << "500.00";
         QTest::newRow("interest") << 0 << 4 << "Zins 243,75 €" << "243.75";
@@ -1145,6 +1152,7 @@ private slots:
             "Als PDF speichern … | ",
             "Als Excel-Datei speichern … | ",
             "Erste Rate im " + QDate::currentDate().addMonths(1).toString("MM.yyyy") + " … | ",
+            "Plan anpassen … | ",
         };
         QCOMPARE(readings[0], expected);
         QCOMPARE(readings[1], expected);

@@ -345,7 +345,8 @@ private slots:
                                        // The first rate falls due next month.
                                        "Erste &Rate im "
                                            + QDate::currentDate().addMonths(1).toString("MM.yyyy")
-                                           + " …"}));
+                                           + " …",
+                                       "Plan &anpassen …"}));
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 1 + 179 + 1);
         QCOMPARE(lines[0], planTitles.join(u'\t'));

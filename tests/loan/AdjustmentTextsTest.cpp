@@ -65,7 +65,7 @@ private slots:
             << QString("Über dem Sondertilgungsrecht von 3.250,00 € im Jahr: 2030 (6.000,00 €)");
         QTest::newRow("example: applied")
             << example << QByteArray("applied")
-            << QString("Plan angepasst: letzte Rate 08.2038, Zinsen gesamt 16.977,72 €");
+            << QString("Plan angepasst, letzte Rate 08.2038, Zinsen gesamt 16.977,72 €");
 
         QTest::newRow("nothing adjusted: with")
             << proposed << QByteArray("adjusted")

@@ -49,10 +49,12 @@ inline Schedule PlanOf(const LoanInputs& inputs)
     return plan;
 }
 
-// The first rate falls due in the given month of 2027.
+// The first rate falls due in the given month of 2027; nothing adjusted.
 inline PlanSummary SummaryOf(const LoanInputs& inputs, int firstRateMonth = 1)
 {
-    return PlanSummary{ParseLoanInputs(inputs), CalendarMonth{2027, firstRateMonth}};
+    const LoanParameters parameters = ParseLoanInputs(inputs);
+    const CalendarMonth firstRate{2027, firstRateMonth};
+    return PlanSummary{parameters, firstRate, ProposedAdjustment(parameters, firstRate)};
 }
 
 // The program's model of the plan and the exporter that works on it, as
@@ -62,7 +64,8 @@ struct ExportedPlan {
     std::unique_ptr<PlanExporter> exporter;
 
     explicit ExportedPlan(const LoanInputs& inputs = startUpInputs, int firstRateMonth = 1)
-        : model(std::make_unique<PlanModel>(PlanOf(inputs), nullptr)),
+        : model(std::make_unique<PlanModel>(PlanOf(inputs), CalendarMonth{2027, firstRateMonth},
+                                            ParseLoanInputs(inputs).fixedYears * 12, nullptr)),
           exporter(std::make_unique<PlanExporter>(*model, SummaryOf(inputs, firstRateMonth), nullptr))
     {
     }
