@@ -152,14 +152,15 @@ void PlanWindow::ShowAdjustedPlan()
     AdjustedPlan adjusted;
     // One that cannot be paid off is never applied.
     BuildAdjustedPlan(summary.inputs, summary.firstRate, summary.adjustment, adjusted);
-    const int row = list->currentIndex().row();
+    const QModelIndex was = list->currentIndex();
     const bool selected = list->selectionModel()->hasSelection();
     model->ShowPlan(std::move(adjusted.months));
     const int months = model->rowCount();
     list->setAccessibleName(ListName(months));
     if (months == 0)
         return;
-    const QModelIndex current = model->index(std::clamp(row, 0, months - 1), 0);
+    const QModelIndex current
+        = model->index(std::clamp(was.row(), 0, months - 1), std::max(was.column(), 0));
     list->selectionModel()->setCurrentIndex(current, selected ? QItemSelectionModel::ClearAndSelect
                                                                     | QItemSelectionModel::Rows
                                                               : QItemSelectionModel::NoUpdate);

@@ -3,6 +3,7 @@
 // chart in words, the announcements of new results and the plan's table
 // and context menu.
 #include "MainWindowFixture.h"
+#include "PlanDialogAnswer.h"
 #include "app/QtGermanTranslation.h"
 #include "accessibility/AccessibleControls.h"
 #include "support/ModalWatch.h"
@@ -979,6 +980,61 @@ private slots:
 
         QCOMPARE(whileAsking, QStringList{QString()});
         QCOMPARE(onReturn, QStringList{confirmed ? "Erste Rate " + month : QString()});
+    }
+
+    // An adjustment applied is said, with no colon a voice would name, as
+    // the focus comes back to the list and before the list is read again
+    // from its current row; a cancel says nothing. The months are said
+    // with the months they fall due in from the first rate chosen.
+    void adjustmentSaidBeforeTheListIsReadAgain_data()
+    {
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("Übernehmen") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+
+    void adjustmentSaidBeforeTheListIsReadAgain()
+    {
+        QFETCH(bool, applied);
+        // The dialogs are this test's to answer.
+        fixture.boxes.reset();
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        auto* list = plan->findChild<QTableView*>();
+        list->setFocus();
+        {
+            const DialogAnswer firstRate({{"Erste Rate im Monat", "07.2027"}}, Qt::Key_Return);
+            MenuEntry(*list, "Erste &Rate im")->trigger();
+        }
+        QApplication::setActiveWindow(plan);
+        QTRY_VERIFY(list->hasFocus());
+        list->setCurrentIndex(list->model()->index(119, 3));
+        const QString before = Announced(plan);
+        QStringList onReturn;
+        const FocusInWatch watch(*list, [&] { onReturn << Announced(plan); });
+        {
+            const DialogAnswer adjustment({{"Sondertilgung im Jahr (€)", "1000"},
+                                           {"bis Jahr", "2036"},
+                                           {"Einmalige Sondertilgung (€)", "5000"},
+                                           {"Einmalige Sondertilgung im", "06.2030"}},
+                                          applied ? Qt::Key_Return : Qt::Key_Escape);
+            MenuEntry(*list, "Plan &anpassen")->trigger();
+        }
+        // As the window manager does once the dialog is gone.
+        QApplication::setActiveWindow(plan);
+        QTRY_VERIFY(list->hasFocus());
+
+        QCOMPARE(onReturn.size(), 1);
+        QCOMPARE(onReturn.front(),
+                 applied ? "Plan angepasst, letzte Rate 08.2038, Zinsen gesamt 16.977,72 €"
+                         : before);
+        QCOMPARE(list->currentIndex(), list->model()->index(119, 3));
+        QAccessibleTableInterface* table
+            = QAccessible::queryAccessibleInterface(list)->tableInterface();
+        QCOMPARE(table->cellAt(119, 0)->text(QAccessible::Name),
+                 "Monat 120, 06.2037, Ende der Zinsfestschreibung");
+        QCOMPARE(table->cellAt(119, 3)->text(QAccessible::Name),
+                 applied ? "Tilgung 472,78 €" : "Tilgung 400,04 €");
     }
 
     void sliderEndsSaidWithTheEnd_data()
