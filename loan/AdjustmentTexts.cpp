@@ -31,6 +31,12 @@ std::string PlanText(const char* heading, const PlanOutcome& outcome)
         + EuroText(outcome.interest);
 }
 
+// Both plans paid off, the adjusted one with months: they can be compared.
+bool Comparable(const AdjustmentEffect& effect)
+{
+    return effect.adjusted.paidOff && effect.adjusted.months > 0 && effect.unadjusted.paidOff;
+}
+
 std::string DifferenceText(const AdjustmentEffect& effect)
 {
     const std::int64_t months = effect.monthsEarlier;
@@ -46,12 +52,13 @@ std::string DifferenceText(const AdjustmentEffect& effect)
         + (*saved > 0 ? " weniger Zinsen" : " mehr Zinsen");
 }
 
-std::string RateText(const EffectiveRate& rate)
+// `heading` and `percent` as the screen shows them or as a voice says them.
+std::string RateText(const EffectiveRate& rate, const char* heading, const char* percent)
 {
-    std::string text = "Effektiver Jahreszins (PAngV): ";
+    std::string text = heading;
     switch (rate.outcome) {
     case EffectiveRateOutcome::Found:
-        return text + NumberTextIn(CentsText(rate.hundredths), GermanNumbers()) + " %";
+        return text + NumberTextIn(CentsText(rate.hundredths), GermanNumbers()) + percent;
     case EffectiveRateOutcome::CostsRefused:
         return text + "Die Kosten müssen unter dem Kredit liegen";
     case EffectiveRateOutcome::NotPaidOff:
@@ -61,18 +68,36 @@ std::string RateText(const EffectiveRate& rate)
     return text + "nicht bestimmbar";
 }
 
-std::string RightText(const RepaymentRightCheck& check)
+// "2030 (6.000,00 €)" on screen, "2030 mit 6.000,00 €" for the ear.
+std::string RightText(const RepaymentRightCheck& check, bool forTheEar)
 {
     const std::string right = EuroText(check.right) + " im Jahr";
     if (check.yearsOver.empty())
         return "Innerhalb des Sondertilgungsrechts von " + right;
-    std::string text = "Über dem Sondertilgungsrecht von " + right + ": ";
+    std::string text = "Über dem Sondertilgungsrecht von " + right + (forTheEar ? ", " : ": ");
     for (const YearOverRight& year : check.yearsOver) {
         if (&year != check.yearsOver.data())
             text += ", ";
-        text += std::to_string(year.year) + " (" + EuroText(year.cents) + ")";
+        text += std::to_string(year.year)
+            + (forTheEar ? " mit " + EuroText(year.cents) : " (" + EuroText(year.cents) + ")");
     }
     return text;
+}
+
+// The lines again, as a default voice reads them well: no colon, bracket,
+// slash or dash, which it names aloud; sentences where the screen has lines.
+std::string SpokenText(const AdjustmentEffect& effect)
+{
+    std::string text = PlanText("Ohne Anpassung,", effect.unadjusted) + ". "
+        + PlanText("Mit Anpassung,", effect.adjusted);
+    if (Comparable(effect))
+        text += ", " + DifferenceText(effect);
+    if (effect.debtAtFixedInterestEnd)
+        text += ". Restschuld am Ende der Zinsfestschreibung " + MonthText(effect.fixedInterestEnd)
+            + ", " + AmountText(*effect.debtAtFixedInterestEnd, GermanNumbers()) + " €";
+    return text + ". "
+        + RateText(effect.effectiveRate, "Effektiver Jahreszins nach PAngV ", " Prozent") + ". "
+        + RightText(effect.repaymentRight, true);
 }
 
 } // namespace
@@ -82,15 +107,16 @@ AdjustmentTexts MakeAdjustmentTexts(const AdjustmentEffect& effect)
     AdjustmentTexts texts;
     texts.unadjusted = PlanText("Ohne Anpassung:", effect.unadjusted);
     texts.adjusted = PlanText("Mit Anpassung:", effect.adjusted);
-    if (effect.adjusted.paidOff && effect.adjusted.months > 0 && effect.unadjusted.paidOff)
+    if (Comparable(effect))
         texts.adjusted += " (" + DifferenceText(effect) + ")";
     if (effect.debtAtFixedInterestEnd)
         texts.debtAtFixedInterestEnd = "Restschuld am Ende der Zinsfestschreibung ("
             + MonthText(effect.fixedInterestEnd)
             + "): " + AmountText(*effect.debtAtFixedInterestEnd, GermanNumbers()) + " €";
-    texts.effectiveRate = RateText(effect.effectiveRate);
-    texts.repaymentRight = RightText(effect.repaymentRight);
+    texts.effectiveRate = RateText(effect.effectiveRate, "Effektiver Jahreszins (PAngV): ", " %");
+    texts.repaymentRight = RightText(effect.repaymentRight, false);
     texts.applied = PlanText("Plan angepasst,", effect.adjusted);
+    texts.spoken = SpokenText(effect);
     return texts;
 }
 

@@ -24,6 +24,14 @@ struct AdjustmentTexts {
     // voice would name: "Plan angepasst, letzte Rate 08.2038, Zinsen gesamt
     // 16.977,72 €".
     std::string applied;
+    // The five lines above as the dialog says them after a change, with no
+    // colon or bracket a voice would name: "Ohne Anpassung, letzte Rate
+    // 05.2042, Zinsen gesamt 24.294,53 €. Mit Anpassung, … 45 Monate früher,
+    // 7.316,81 € weniger Zinsen. Restschuld am Ende der Zinsfestschreibung
+    // 06.2037, 6.785,87 €. Effektiver Jahreszins nach PAngV 4,75 Prozent.
+    // Über dem Sondertilgungsrecht von 3.250,00 € im Jahr, 2030 mit
+    // 6.000,00 €".
+    std::string spoken;
 };
 
 AdjustmentTexts MakeAdjustmentTexts(const AdjustmentEffect& effect);

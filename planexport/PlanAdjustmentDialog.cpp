@@ -263,9 +263,12 @@ void PlanAdjustmentDialog::ShowEffect(bool announce)
     if (!yearsInOrder)
         lines.append(QStringLiteral("„bis Jahr“ liegt vor „von Jahr“."));
     effect->setText(lines.join(QLatin1Char('\n')));
-    // Said once typing rests, as the main window says its results.
+    // Said once typing rests, as the main window says its results, in
+    // words a voice reads without naming colons and brackets.
     if (announce)
-        announcer->AnnounceWhenResting(lines.join(QStringLiteral(". ")));
+        announcer->AnnounceWhenResting(
+            QString::fromStdString(texts.spoken)
+            + (yearsInOrder ? QString() : QStringLiteral(". bis Jahr liegt vor von Jahr")));
     apply->setEnabled(yearsInOrder && result.adjusted.paidOff
                       && result.effectiveRate.outcome != EffectiveRateOutcome::CostsRefused);
 }

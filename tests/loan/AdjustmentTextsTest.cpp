@@ -24,6 +24,7 @@ std::string AdjustmentTexts::*TextNamed(const QByteArray& name)
     if (name == "effectiveRate") return &AdjustmentTexts::effectiveRate;
     if (name == "repaymentRight") return &AdjustmentTexts::repaymentRight;
     if (name == "applied") return &AdjustmentTexts::applied;
+    if (name == "spoken") return &AdjustmentTexts::spoken;
     return nullptr;
 }
 
@@ -116,6 +117,23 @@ private slots:
         QTest::newRow("costs of the credit")
             << overTwice << QByteArray("effectiveRate")
             << QString("Effektiver Jahreszins (PAngV): Die Kosten müssen unter dem Kredit liegen");
+
+        // Said with no colon, bracket, slash or dash, which a voice names.
+        QTest::newRow("example: spoken")
+            << example << QByteArray("spoken")
+            << QString("Ohne Anpassung, letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit "
+                       "Anpassung, letzte Rate 08.2038, Zinsen gesamt 16.977,72 €, 45 Monate "
+                       "früher, 7.316,81 € weniger Zinsen. Restschuld am Ende der "
+                       "Zinsfestschreibung 06.2037, 6.785,87 €. Effektiver Jahreszins nach PAngV "
+                       "4,75 Prozent. Über dem Sondertilgungsrecht von 3.250,00 € im Jahr, 2030 "
+                       "mit 6.000,00 €");
+        QTest::newRow("cannot be paid off: spoken")
+            << unpaid << QByteArray("spoken")
+            << QString("Ohne Anpassung, letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit "
+                       "Anpassung, Die Rate ist zu gering, der Kredit kann so nicht getilgt "
+                       "werden. Restschuld am Ende der Zinsfestschreibung 06.2037, 26.255,51 €. "
+                       "Effektiver Jahreszins nach PAngV 4,59 Prozent. Innerhalb des "
+                       "Sondertilgungsrechts von 3.250,00 € im Jahr");
     }
 
     void text()

@@ -313,6 +313,57 @@ private slots:
             QCOMPARE(finished.front().front().toString(), "Erste Rate " + chosen);
     }
 
+    // "Plan anpassen …" opens its dialog on the exporter's adjustment;
+    // "Übernehmen" gives the documents the adjustment, holds it for the run
+    // and tells the window, which builds the plan; "Abbrechen" changes
+    // nothing and tells nothing.
+    void adjustmentIsAppliedThroughItsDialog_data()
+    {
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("Übernehmen") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+
+    void adjustmentIsAppliedThroughItsDialog()
+    {
+        QFETCH(bool, applied);
+        runChoices.adjustment.reset();
+        PlanListFixture plan;
+        QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
+        QList<float> heard;
+        QObject::connect(plan.menu, &PlanExportMenu::adjustmentChosen,
+                         [&heard](const PlanAdjustment& chosen) { heard << chosen.yearlyRepayment; });
+        QSignalSpy finished(plan.menu, &PlanExportMenu::finished);
+        QString title, shownBefore;
+        QTimer watch;
+        StartWatch(watch, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            watch.stop();
+            title = dialog->windowTitle();
+            auto* field = qobject_cast<QSpinBox*>(dialog->focusWidget());
+            if (!field) {
+                dialog->reject();
+                return;
+            }
+            shownBefore = field->text();
+            QTest::keySequence(field, QKeySequence::SelectAll);
+            QTest::keyClicks(field, "1000");
+            QTest::keyClick(field, applied ? Qt::Key_Return : Qt::Key_Escape);
+        });
+
+        plan.Action("Plan &anpassen …")->trigger();
+
+        QCOMPARE(title, QString("Plan anpassen"));
+        QCOMPARE(shownBefore, QString("0"));
+        QCOMPARE(heard, applied ? QList<float>{1000} : QList<float>());
+        QCOMPARE(plan.exporter->Summary().adjustment.yearlyRepayment, applied ? 1000.0f : 0.0f);
+        QCOMPARE(runChoices.adjustment.has_value(), applied);
+        QCOMPARE(finished.size(), 0);
+        runChoices.adjustment.reset();
+    }
+
     // The print dialog's range reaches the last page of the plan in either
     // orientation: 4 pages of A4 in portrait, 6 in landscape.
     void printDialogRangeCoversEitherOrientation()
