@@ -3,8 +3,8 @@
 #include "accessibility/AccessibleControls.h"
 #include "loan/CalendarMonth.h"
 #include "planexport/FirstRateDialog.h"
-#include "planexport/PlanAdjustmentDialog.h"
 #include "planexport/FreedMemoryKept.h"
+#include "planexport/PlanAdjustmentDialog.h"
 #include "planexport/PrintRangeFollower.h"
 #include "widgets/MessageBox.h"
 
