@@ -7,6 +7,7 @@
 #include "app/ChartPainter.h"
 #include "app/MainWindowControls.h"
 #include "app/PlanWindow.h"
+#include "loan/AdjustedPlan.h"
 #include "loan/AnnuityFormulas.h"
 #include "loan/GermanWriting.h"
 #include "loan/NumberText.h"
@@ -342,6 +343,9 @@ void MainWindow::TakeNewReading()
     const bool changed = reading != lastReading;
     if (changed) {
         lastReading = reading;
+        // An adjustment's follow-up interest and payment were proposed from
+        // the inputs it was made for; the first rate's month stays.
+        planChoices.adjustment.reset();
         const ParameterCaptions captions = MakeParameterCaptions(reading);
         interestCaption->setText(QString::fromUtf8(captions.interest));
         yearsCaption->setText(QString::fromUtf8(captions.fixedYears));
@@ -449,20 +453,22 @@ void MainWindow::ShowAboutBox()
 void MainWindow::ShowAmortizationPlan()
 {
     const LoanParameters parameters = ReadInputs();
-    Schedule plan;
-    if (!BuildSchedule(parameters, ScheduleMode::Plan, plan)) {
+    const QDate nextMonth = QDate::currentDate().addMonths(1);
+    const CalendarMonth firstRate
+        = planChoices.firstRate.value_or(CalendarMonth{nextMonth.year(), nextMonth.month()});
+    // The proposed values give the plain plan, bit for bit.
+    const PlanSummary summary{
+        parameters, firstRate,
+        planChoices.adjustment.value_or(ProposedAdjustment(parameters, firstRate))};
+    AdjustedPlan plan;
+    if (!BuildAdjustedPlan(parameters, firstRate, summary.adjustment, plan)) {
         ShowMessageBox(QStringLiteral("Tilgungsplan Fehler!"),
                        QStringLiteral("Die Rate ist zu gering.\rDer Kredit kann so nicht getilgt "
                                       "werden..."),
                        QMessageBox::Warning);
         return;
     }
-    const QDate nextMonth = QDate::currentDate().addMonths(1);
-    auto* planWindow = new PlanWindow(
-        std::move(plan), parameters,
-        chosenFirstRate.value_or(CalendarMonth{nextMonth.year(), nextMonth.month()}));
-    connect(planWindow, &PlanWindow::firstRateChosen, this,
-            [this](CalendarMonth month) { chosenFirstRate = month; });
+    auto* planWindow = new PlanWindow(std::move(plan.months), summary, planChoices);
     // When the plan closes, this window is the one in front again.
     connect(planWindow, &QObject::destroyed, this, [this] {
         raise();

@@ -3,6 +3,7 @@
 #include "loan/LoanParameters.h"
 #include "loan/ResultTexts.h"
 #include "loan/Schedule.h"
+#include "planexport/PlanChoices.h"
 
 #include <QFont>
 #include <QWidget>
@@ -60,9 +61,9 @@ private:
     Schedule summary;
     // The chart in words, as last drawn.
     std::string chartDescription;
-    // The first rate's month the user chose in a plan, for the plans opened
-    // later in this run; none chosen, each plan starts with next month.
-    std::optional<CalendarMonth> chosenFirstRate;
+    // What the user chose in the plans, for the plans opened later in this
+    // run: the first rate's month, the adjustment, the folder saved into.
+    PlanChoices planChoices;
 
     QLineEdit* credit = nullptr;
     QLabel* interestCaption = nullptr;

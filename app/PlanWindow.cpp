@@ -5,14 +5,21 @@
 #include "accessibility/AccessibleControls.h"
 #include "accessibility/Announcer.h"
 #include "accessibility/ConfirmationBeforeReread.h"
+#include "loan/AdjustedPlan.h"
+#include "loan/AdjustmentEffect.h"
+#include "loan/AdjustmentTexts.h"
 #include "planexport/PlanExportMenu.h"
+#include "planexport/PlanExporter.h"
 #include "widgets/DialogFont.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace tilgomat {
 
@@ -73,12 +80,18 @@ void SetUpList(QTableView& list, PlanModel* model)
         list.setColumnWidth(static_cast<int>(column), planColumns[column].width);
 }
 
+QString ListName(int months)
+{
+    return months == 1 ? QStringLiteral("Tilgungsplan, 1 Monat")
+                       : QStringLiteral("Tilgungsplan, %1 Monate").arg(months);
+}
+
 } // namespace
 
-PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs, CalendarMonth firstRate)
+PlanWindow::PlanWindow(Schedule plan, const PlanSummary& summary, PlanChoices& choices)
     // The announcer first, before anything asks for the window's
     // accessible interface, so that it is the one with the announcements.
-    : announcer(new Announcer(*this)), list(new QTableView(this))
+    : choices(choices), announcer(new Announcer(*this)), list(new QTableView(this))
 {
     setWindowTitle(QStringLiteral("Tilgungsplan"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -92,24 +105,65 @@ PlanWindow::PlanWindow(Schedule plan, const LoanParameters& inputs, CalendarMont
     setFont(DialogFont());
     resize(clientWidth, clientHeight);
 
-    PlanSummary summary{inputs, firstRate, ProposedAdjustment(inputs, firstRate)};
     const auto months = static_cast<int>(plan.size());
-    SetUpList(*list, new PlanModel(std::move(plan), list));
-    list->setAccessibleName(months == 1 ? QStringLiteral("Tilgungsplan, 1 Monat")
-                                        : QStringLiteral("Tilgungsplan, %1 Monate").arg(months));
-    const PlanExportMenu& exports = InstallPlanExport(*list, std::move(summary));
-    connect(&exports.Exporter(), &PlanExporter::firstRateChanged, this,
-            &PlanWindow::firstRateChosen);
+    model = new PlanModel(std::move(plan), summary.firstRate, summary.FixedInterestEndMonth(), list);
+    SetUpList(*list, model);
+    list->setAccessibleName(ListName(months));
+    exporter = new PlanExporter(*model, summary, list);
+    auto* exports = new PlanExportMenu(*list, *exporter, choices);
+    // The months fall due from the new first rate on; an adjustment's
+    // special repayments keep their calendar months, so the plan itself
+    // changes too, while the proposed values, which change nothing, follow
+    // the first rate.
+    connect(exports, &PlanExportMenu::firstRateChosen, this, [this](CalendarMonth month) {
+        model->SetFirstRate(month);
+        if (this->choices.adjustment) {
+            ShowAdjustedPlan();
+        } else {
+            exporter->SetAdjustment(ProposedAdjustment(exporter->Summary().inputs, month));
+        }
+    });
     // A save and a cancelled dialog both end on the list again; only the
     // announcement tells them apart for a user who does not see the screen.
-    auto* confirmation = new ConfirmationBeforeReread(*this, *announcer);
-    connect(&exports, &PlanExportMenu::finished, confirmation, &ConfirmationBeforeReread::Confirm);
+    confirmation = new ConfirmationBeforeReread(*this, *announcer);
+    connect(exports, &PlanExportMenu::finished, confirmation, &ConfirmationBeforeReread::Confirm);
+    // Said before the list is read again from its current row: "Plan
+    // angepasst, letzte Rate 08.2038, Zinsen gesamt 16.977,72 €".
+    connect(exports, &PlanExportMenu::adjustmentChosen, this, [this] {
+        ShowAdjustedPlan();
+        const PlanSummary& now = exporter->Summary();
+        confirmation->Confirm(QString::fromStdString(
+            MakeAdjustmentTexts(EffectOfAdjustment(now.inputs, now.firstRate, now.adjustment))
+                .applied));
+    });
     // Escape closes the plan as it closes a dialog, besides the close
     // button, the system menu and Alt+F4. An open context menu or dialog
     // takes its Escape for itself first.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     list->setGeometry(0, 0, listWidthAtStart, clientHeight);
     CentreBeforeShowing(*this);
+}
+
+// The list keeps its current row, where the user was, and its selection;
+// the exports read the new months from the model.
+void PlanWindow::ShowAdjustedPlan()
+{
+    const PlanSummary& summary = exporter->Summary();
+    AdjustedPlan adjusted;
+    // One that cannot be paid off is never applied.
+    BuildAdjustedPlan(summary.inputs, summary.firstRate, summary.adjustment, adjusted);
+    const QModelIndex was = list->currentIndex();
+    const bool selected = list->selectionModel()->hasSelection();
+    model->ShowPlan(std::move(adjusted.months));
+    const int months = model->rowCount();
+    list->setAccessibleName(ListName(months));
+    if (months == 0)
+        return;
+    const QModelIndex current
+        = model->index(std::clamp(was.row(), 0, months - 1), std::max(was.column(), 0));
+    list->selectionModel()->setCurrentIndex(current, selected ? QItemSelectionModel::ClearAndSelect
+                                                                    | QItemSelectionModel::Rows
+                                                              : QItemSelectionModel::NoUpdate);
 }
 
 // Dragging a border and maximizing change the size; showing the window for

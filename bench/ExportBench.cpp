@@ -10,7 +10,6 @@
 #include "plantable/PlanModel.h"
 #include "loan/LoanParameters.h"
 #include "loan/Schedule.h"
-#include "planexport/PlanExportMenu.h"
 #include "planexport/PlanExporter.h"
 #include "support/KnownLoans.h"
 
@@ -38,8 +37,9 @@ struct ExportedPlan {
             plan.resize(std::min(months, plan.size()));
         const CalendarMonth firstRate{2027, 1};
         PlanSummary summary{parameters, firstRate, ProposedAdjustment(parameters, firstRate)};
-        list.setModel(new PlanModel(std::move(plan), &list));
-        exports = &InstallPlanExport(list, std::move(summary)).Exporter();
+        list.setModel(new PlanModel(std::move(plan), summary.firstRate,
+                                    summary.FixedInterestEndMonth(), &list));
+        exports = new PlanExporter(*list.model(), std::move(summary), &list);
     }
 };
 

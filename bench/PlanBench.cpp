@@ -1,6 +1,6 @@
 // From the click on "Tilgungsplan" in the real main window to a shown plan
-// window whose list has painted its first rows, and the memory the longest
-// plan holds. Run headless with QT_QPA_PLATFORM=offscreen, or under
+// window whose list has painted its first rows, plain and with an adjustment
+// held for the run, and the memory the longest plan holds. Run headless with QT_QPA_PLATFORM=offscreen, or under
 // xvfb-run; compare medians (--benchmark_repetitions=15
 // --benchmark_report_aggregates_only=true).
 #include <benchmark/benchmark.h>
@@ -9,7 +9,9 @@
 #include "support/KnownLoans.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -17,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <malloc.h>
@@ -173,6 +176,40 @@ void ShowPlan(benchmark::State& state, const LoanInputs& inputs)
     }
 }
 
+// Applies "Plan anpassen …" in a plan window of the run: 1 € repaid once in
+// the first month, which shortens the longest plan by a few months only, so
+// that the adjusted plan is about as long as the plain one. The plans opened
+// afterwards are adjusted.
+bool ApplyOneEuroRepayment(PlanButtonClicks& clicks)
+{
+    if (!clicks.Open().painted)
+        return false;
+    QAction* entry = nullptr;
+    for (QAction* action : OpenPlanWindow()->findChild<QAbstractItemView*>()->actions())
+        entry = action->text() == QStringLiteral("Plan &anpassen …") ? action : entry;
+    if (!entry)
+        return false;
+    bool applied = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        for (auto* field : dialog->findChildren<QSpinBox*>()) {
+            if (field->accessibleName() == QStringLiteral("Einmalige Sondertilgung (€)"))
+                field->setValue(1);
+        }
+        dialog->accept();
+        applied = true;
+    });
+    answer.start();
+    entry->trigger();
+    PlanButtonClicks::Close();
+    return applied;
+}
+
 void BM_PlanToFirstPaint_StartUpInputs(benchmark::State& state)
 {
     ShowPlan(state, startUpInputs);
@@ -181,6 +218,26 @@ void BM_PlanToFirstPaint_StartUpInputs(benchmark::State& state)
 void BM_PlanToFirstPaint_LongestPlan(benchmark::State& state)
 {
     ShowPlan(state, longestInputs);
+}
+
+// As today's plan, with an adjustment held for the run.
+void BM_AdjustedPlanToFirstPaint_LongestPlan(benchmark::State& state)
+{
+    PlanButtonClicks clicks(longestInputs);
+    if (!ApplyOneEuroRepayment(clicks)) {
+        state.SkipWithError("the adjustment was not applied");
+        return;
+    }
+    for (auto _ : state) {
+        const PlanOpening opening = clicks.Open();
+        PlanButtonClicks::Close();
+        if (!opening.painted) {
+            state.SkipWithError("the plan list did not paint");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(opening.paintedAfterNs) * 1e-9);
+        state.counters["rows"] = opening.rows;
+    }
 }
 
 // The peak covers building, listing and painting; "heap while open" is what
@@ -234,3 +291,6 @@ BENCHMARK(BM_PlanMemory_LongestPlan)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanToFirstPaint_StartUpInputs)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanToFirstPaint_LongestPlan)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdjustedPlanToFirstPaint_LongestPlan)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

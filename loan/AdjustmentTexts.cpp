@@ -28,11 +28,17 @@ std::string PlanText(const char* heading, const PlanOutcome& outcome, Form form)
         return text
             + (form == Form::Shown ? ": Die Rate ist zu gering" : ", die Rate ist zu gering")
             + ", der Kredit kann so nicht getilgt werden";
-    const std::string colon = form == Form::Shown ? ": " : " ";
+    const std::string colon = form == Form::Shown ? ": " : ", ";
     if (outcome.months == 0)
         return text + colon + "kein Kredit";
     return text + colon + "letzte Rate " + MonthText(outcome.lastRate) + ", Zinsen gesamt "
         + EuroText(outcome.interest);
+}
+
+// Both plans paid off, the adjusted one with months: they can be compared.
+bool Comparable(const AdjustmentEffect& effect)
+{
+    return effect.adjusted.paidOff && effect.adjusted.months > 0 && effect.unadjusted.paidOff;
 }
 
 std::string DifferenceText(const AdjustmentEffect& effect)
@@ -99,7 +105,7 @@ std::string DebtText(const AdjustmentEffect& effect, Form form)
 std::string AdjustedText(const AdjustmentEffect& effect, Form form)
 {
     std::string text = PlanText("Mit Anpassung", effect.adjusted, form);
-    if (effect.adjusted.paidOff && effect.adjusted.months > 0 && effect.unadjusted.paidOff)
+    if (Comparable(effect))
         text += form == Form::Shown ? " (" + DifferenceText(effect) + ")"
                                     : ", " + DifferenceText(effect);
     return text;
@@ -115,7 +121,7 @@ AdjustmentTexts MakeAdjustmentTexts(const AdjustmentEffect& effect)
     texts.debtAtFixedInterestEnd = DebtText(effect, Form::Shown);
     texts.effectiveRate = RateText(effect.effectiveRate, Form::Shown);
     texts.repaymentRight = RightText(effect.repaymentRight, Form::Shown);
-    texts.applied = PlanText("Plan angepasst", effect.adjusted, Form::Shown);
+    texts.applied = PlanText("Plan angepasst", effect.adjusted, Form::Said);
     for (const std::string& sentence :
          {PlanText("Ohne Anpassung", effect.unadjusted, Form::Said),
           AdjustedText(effect, Form::Said), DebtText(effect, Form::Said),

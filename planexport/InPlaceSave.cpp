@@ -106,17 +106,17 @@ SaveResult ReplaceInPlace(const QString& fileName, const QByteArray& contents)
     QFile target(fileName);
     // Read and write, so the file is not cut on opening.
     if (!target.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return {SaveEnd::Failed, SystemSays(target.errorString()), OldFile::Unchanged, {}};
+        return {ExportEnd::Failed, SystemSays(target.errorString()), OldFile::Unchanged, {}};
     const int file = target.handle();
     const std::optional<QByteArray> old = ReadWhole(file);
     if (!old)
-        return {SaveEnd::Failed, CauseOf(errno), OldFile::Unchanged, {}};
+        return {ExportEnd::Failed, CauseOf(errno), OldFile::Unchanged, {}};
     const int error = WriteOver(file, contents);
     if (error == 0)
-        return {SaveEnd::Saved, {}, OldFile::None, {}};
+        return {ExportEnd::Done, {}, OldFile::None, {}};
     if (PutBack(file, *old))
-        return {SaveEnd::Failed, CauseOf(error), OldFile::Unchanged, {}};
-    return {SaveEnd::Failed, CauseOf(error), OldFile::Damaged, KeepElsewhere(fileName, contents)};
+        return {ExportEnd::Failed, CauseOf(error), OldFile::Unchanged, {}};
+    return {ExportEnd::Failed, CauseOf(error), OldFile::Damaged, KeepElsewhere(fileName, contents)};
 }
 
 } // namespace tilgomat

@@ -76,11 +76,14 @@ PlanAdjustmentDialog::PlanAdjustmentDialog(const LoanParameters& parameters,
     oneOffRepaymentMonth->setDisplayFormat(QStringLiteral("MM.yyyy"));
     oneOffRepaymentMonth->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 1));
     TypeFromTheMonthOverASelection(*oneOffRepaymentMonth);
-    connect(oneOffRepaymentMonth->findChild<QLineEdit*>(), &QLineEdit::inputRejected, this,
-            [this] {
-                Tell(*oneOffRepaymentMonth,
-                     QStringLiteral("Nur Monat und Jahr möglich, wie 06.2030"));
-            });
+    oneOffRepaymentMonth->installEventFilter(this);
+    auto* monthText = oneOffRepaymentMonth->findChild<QLineEdit*>();
+    // Qt's field turns down the point typed after a full month, "06.", as
+    // it steps to the year by itself: that is typing as meant.
+    connect(monthText, &QLineEdit::inputRejected, this, [this] {
+        if (monthKeyText != QStringLiteral("."))
+            Tell(*oneOffRepaymentMonth, QStringLiteral("Nur Monat und Jahr möglich, wie 06.2030"));
+    });
     followUpPayment->setValue(parameters.yearlyPayment);
     mainPaymentShown = followUpPayment->value();
     effect->setWordWrap(true);
@@ -230,7 +233,8 @@ void PlanAdjustmentDialog::ShowEffect(bool announce)
         refusal = refused + QStringLiteral("die Kosten müssen unter dem Kredit liegen");
     }
     effect->setText(lines.join(QLatin1Char('\n')));
-    // Said once typing rests, as the main window says its results.
+    // Said once typing rests, as the main window says its results, in
+    // words a voice reads without naming colons and brackets.
     if (announce)
         announcer->AnnounceWhenResting(spoken.join(QStringLiteral(". ")));
     apply->setEnabled(refusal.isEmpty());
@@ -252,6 +256,13 @@ void PlanAdjustmentDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool PlanAdjustmentDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        monthKeyText = static_cast<QKeyEvent*>(event)->text();
+    return QDialog::eventFilter(watched, event);
 }
 
 void PlanAdjustmentDialog::Tell(QWidget& field, const QString& text)

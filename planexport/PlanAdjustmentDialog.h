@@ -33,6 +33,9 @@ protected:
     // Return while "Übernehmen" is off says why instead of doing nothing,
     // and Return on a text its field refused stays to let that be heard.
     void keyPressEvent(QKeyEvent* event) override;
+    // Notes the key the month field is given, so the separator it skips
+    // over is not taken for a refusal.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A refusal or a reading at a field: a tip there, and said at once.
@@ -60,6 +63,7 @@ private:
     QString refusal;
     // A field told of a refusal while the current event was handled.
     bool toldDuringThisEvent = false;
+    QString monthKeyText;   // of the key the one-off month field was given last
     // The main window's yearly payment as the field shows it, in cents.
     double mainPaymentShown = 0;
 };

@@ -4,6 +4,7 @@
 #include "loan/CalendarMonth.h"
 #include "planexport/FirstRateDialog.h"
 #include "planexport/FreedMemoryKept.h"
+#include "planexport/PlanAdjustmentDialog.h"
 #include "planexport/PrintRangeFollower.h"
 #include "widgets/MessageBox.h"
 
@@ -24,88 +25,93 @@
 
 namespace tilgomat {
 
+// A file the plan is saved as: what its dialog asks and what is said once
+// it is saved.
+struct FileFormat {
+    PlanFormat format;
+    const char* suffix;
+    const char* dialogTitle;
+    const char* filter;
+    const char* progressText;   // shown when the save takes long
+    const char* savedAs;        // "als CSV", in the words that tell it is done
+};
+
 namespace {
 
-// The folder of the file last chosen to save or print into, in any format
-// and any plan window of this run. The program keeps no settings, so the
-// next run starts in the documents folder again.
-QString& LastFolder()
-{
-    static QString folder;
-    return folder;
-}
+constexpr FileFormat csvFile{PlanFormat::Csv, "csv", "Speichern unter", "CSV-Dateien (*.csv)",
+                             "Der Tilgungsplan wird gespeichert …", "als CSV"};
+constexpr FileFormat pdfFile{PlanFormat::Pdf, "pdf", "Als PDF speichern", "PDF-Dateien (*.pdf)",
+                             "Der Tilgungsplan wird als PDF gespeichert …", "als PDF"};
+constexpr FileFormat workbookFile{PlanFormat::Workbook, "xlsx", "Als Excel-Datei speichern",
+                                  "Excel-Arbeitsmappen (*.xlsx)",
+                                  "Der Tilgungsplan wird als Excel-Datei gespeichert …",
+                                  "als Excel-Datei"};
 
-void RememberFolderOf(const QString& fileName)
-{
-    LastFolder() = QFileInfo(fileName).absolutePath();
-}
-
-// In the folder last used, else the documents folder, or the home folder
-// where there is none.
-QString ProposedPath(const QString& fileName)
-{
-    if (!LastFolder().isEmpty())
-        return QDir(LastFolder()).filePath(fileName);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QDir folder(QFileInfo(documents).isDir() ? documents : QDir::homePath());
-    return folder.filePath(fileName);
-}
-
-QString AskSaveFileName(QWidget* parent, const QString& title, const QString& proposedName,
-                        const QString& filter, const QString& suffix)
-{
-    QFileDialog dialog(parent, title, ProposedPath(proposedName), filter);
-    ReadFileNameWhole(dialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    RememberFolderOf(dialog.selectedFiles().constFirst());
-    return dialog.selectedFiles().constFirst();
-}
+// One row of the menu: an entry, with its accelerator (the "&" in its text)
+// and its shortcut, or a separator where the text is empty.
+struct MenuRow {
+    QString text;
+    QKeySequence shortcut;
+    std::function<void()> work;
+    QAction** kept = nullptr;   // where the entry is kept, for the entries changed later
+};
 
 QString FirstRateEntry(CalendarMonth month)
 {
     return QStringLiteral("Erste &Rate im %1 …").arg(QString::fromStdString(MonthText(month)));
 }
 
+// In the folder last used, else the documents folder, or the home folder
+// where there is none.
+QString ProposedPath(const QString& lastFolder, const QString& fileName)
+{
+    if (!lastFolder.isEmpty())
+        return QDir(lastFolder).filePath(fileName);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QDir folder(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    return folder.filePath(fileName);
+}
+
 } // namespace
 
-PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanExporter& exporter)
-    : QObject(&list), list(list), exporter(exporter), menu(new QMenu(&list))
+PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanExporter& exporter,
+                               PlanChoices& choices)
+    : QObject(&list), list(list), exporter(exporter), choices(choices), menu(new QMenu(&list))
 {
     NameShortcutsOfEntries(*menu);
-    copyRowAction = AddAction(QStringLiteral("Zeile &kopieren"), QKeySequence::Copy,
-                              [this] { CopySelectedRow(); });
-    AddAction(QStringLiteral("&Ganzen Plan kopieren"),
-              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-              [this] { CopyWholePlan(); });
-    AddFileEntry(QStringLiteral("&Speichern unter …"), QKeySequence::Save,
-                 {PlanFormat::Csv, QStringLiteral("csv"), QStringLiteral("Speichern unter"),
-                  QStringLiteral("CSV-Dateien (*.csv)"),
-                  QStringLiteral("Der Tilgungsplan wird gespeichert …"), QStringLiteral("als CSV")});
-    AddAction(QStringLiteral("&Drucken …"), QKeySequence::Print, [this] { AskAndPrint(); });
-    AddFileEntry(QStringLiteral("Als &PDF speichern …"), QKeySequence(),
-                 {PlanFormat::Pdf, QStringLiteral("pdf"), QStringLiteral("Als PDF speichern"),
-                  QStringLiteral("PDF-Dateien (*.pdf)"),
-                  QStringLiteral("Der Tilgungsplan wird als PDF gespeichert …"),
-                  QStringLiteral("als PDF")});
-    AddFileEntry(QStringLiteral("Als &Excel-Datei speichern …"), QKeySequence(),
-                 {PlanFormat::Workbook, QStringLiteral("xlsx"),
-                  QStringLiteral("Als Excel-Datei speichern"),
-                  QStringLiteral("Excel-Arbeitsmappen (*.xlsx)"),
-                  QStringLiteral("Der Tilgungsplan wird als Excel-Datei gespeichert …"),
-                  QStringLiteral("als Excel-Datei")});
-    // The entry names the month the documents are dated from now.
-    QAction* firstRate = AddAction(FirstRateEntry(exporter.FirstRate()), QKeySequence(),
-                                   [this] { AskFirstRate(); });
-    connect(&exporter, &PlanExporter::firstRateChanged, firstRate,
-            [firstRate](CalendarMonth month) { firstRate->setText(FirstRateEntry(month)); });
-    for (std::size_t entry = 0; entry < menuActions.size(); ++entry) {
-        // Copying first, then files and paper, then what the documents say.
-        if (entry == 2 || entry == 6)
+    // Copying first, then files and paper, then what the plan and its
+    // documents say. The shortcuts work wherever the focus is in the
+    // list's window, not only while the list has it.
+    const MenuRow separator;
+    const MenuRow rows[] = {
+        {QStringLiteral("Zeile &kopieren"), QKeySequence::Copy, [this] { CopySelectedRow(); },
+         &copyRowAction},
+        {QStringLiteral("&Ganzen Plan kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+         [this] { CopyWholePlan(); }},
+        separator,
+        {QStringLiteral("&Speichern unter …"), QKeySequence::Save, [this] { AskAndSave(csvFile); }},
+        {QStringLiteral("&Drucken …"), QKeySequence::Print, [this] { AskAndPrint(); }},
+        {QStringLiteral("Als &PDF speichern …"), {}, [this] { AskAndSave(pdfFile); }},
+        {QStringLiteral("Als &Excel-Datei speichern …"), {}, [this] { AskAndSave(workbookFile); }},
+        separator,
+        // The entry names the month the documents are dated from now.
+        {FirstRateEntry(exporter.FirstRate()), {}, [this] { AskFirstRate(); }, &firstRateAction},
+        {QStringLiteral("Plan &anpassen …"), {}, [this] { AskAdjustment(); }},
+    };
+    for (const MenuRow& row : rows) {
+        if (row.text.isEmpty()) {
             menu->addSeparator();
-        menu->addAction(menuActions[entry]);
+            continue;
+        }
+        auto* action = new QAction(row.text, this);
+        action->setShortcut(row.shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        connect(action, &QAction::triggered, this, row.work);
+        list.addAction(action);
+        menu->addAction(action);
+        if (row.kept)
+            *row.kept = action;
     }
 
     // Shift+F10 opens the menu as the Menu key does. Qt turns only the Menu
@@ -121,29 +127,6 @@ PlanExportMenu::PlanExportMenu(QAbstractItemView& list, PlanExporter& exporter)
     // A right click arrives at the viewport, the Menu key at the list.
     list.installEventFilter(this);
     list.viewport()->installEventFilter(this);
-}
-
-// The shortcuts work wherever the focus is in the list's window, not only
-// while the list has it.
-QAction* PlanExportMenu::AddAction(const QString& text, const QKeySequence& shortcut,
-                                   const std::function<void()>& work)
-{
-    auto* action = new QAction(text, this);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setShortcutVisibleInContextMenu(true);
-    connect(action, &QAction::triggered, this, work);
-    list.addAction(action);
-    menuActions.push_back(action);
-    return action;
-}
-
-void PlanExportMenu::AddFileEntry(const QString& text, const QKeySequence& shortcut,
-                                  FileFormat format)
-{
-    fileFormats.push_back(std::move(format));
-    const std::size_t entry = fileFormats.size() - 1;
-    AddAction(text, shortcut, [this, entry] { AskAndSave(fileFormats[entry]); });
 }
 
 bool PlanExportMenu::eventFilter(QObject* watched, QEvent* event)
@@ -211,14 +194,31 @@ QString SavedText(const QString& savedAs, const QString& fileName)
 
 } // namespace
 
+// The folder chosen is kept for the next save of any format, in any plan
+// window of this run.
+QString PlanExportMenu::AskSaveFileName(const FileFormat& format)
+{
+    QFileDialog dialog(list.window(), QString::fromUtf8(format.dialogTitle),
+                       ProposedPath(choices.lastFolder,
+                                    QStringLiteral("Tilgungsplan.") + QLatin1String(format.suffix)),
+                       QString::fromUtf8(format.filter));
+    ReadFileNameWhole(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QLatin1String(format.suffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString fileName = dialog.selectedFiles().constFirst();
+    choices.lastFolder = QFileInfo(fileName).absolutePath();
+    return fileName;
+}
+
 void PlanExportMenu::AskAndSave(const FileFormat& format)
 {
-    const QString fileName = AskSaveFileName(list.window(), format.dialogTitle,
-                                             QStringLiteral("Tilgungsplan.") + format.suffix,
-                                             format.filter, format.suffix);
+    const QString fileName = AskSaveFileName(format);
     if (fileName.isEmpty())
         return;
-    RunWithProgress(format.progressText, SavedText(format.savedAs, fileName),
+    RunWithProgress(QString::fromUtf8(format.progressText),
+                    SavedText(QString::fromUtf8(format.savedAs), fileName),
                     [&](const PrintProgress& progress) {
                         return exporter.Save(format.format, fileName, progress);
                     });
@@ -252,7 +252,7 @@ void PlanExportMenu::AskAndPrint()
         return;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (toFile && !printer.outputFileName().isEmpty())
-        RememberFolderOf(printer.outputFileName());
+        choices.lastFolder = QFileInfo(printer.outputFileName()).absolutePath();
     // A printer has the job once it is sent; whether the paper comes out
     // only the printer knows.
     RunWithProgress(toFile ? QStringLiteral("Der Tilgungsplan wird als PDF gespeichert …")
@@ -262,17 +262,37 @@ void PlanExportMenu::AskAndPrint()
                     [&](const PrintProgress& progress) { return exporter.Print(printer, progress); });
 }
 
-// The choice holds for the documents of this plan and, through the
-// exporter's signal, for the plans opened later in this run.
+// The choice holds for the documents of this plan and for the plans opened
+// later in this run.
 void PlanExportMenu::AskFirstRate()
 {
     FirstRateDialog dialog(exporter.FirstRate(), list.window());
     if (dialog.exec() != QDialog::Accepted)
         return;
     exporter.SetFirstRate(dialog.Month());
+    choices.firstRate = dialog.Month();
+    firstRateAction->setText(FirstRateEntry(dialog.Month()));
+    emit firstRateChosen(dialog.Month());
     // Said also for the month it was: a confirmation never sounds like a
     // cancel.
     emit finished(QStringLiteral("Erste Rate ") + QString::fromStdString(MonthText(dialog.Month())));
+}
+
+// Opens on the adjustment applied last, which "Abbrechen" keeps; the one
+// applied holds for the documents of this plan and for the plans opened
+// later in this run. Its announcement is the plan window's, which shows the
+// plan it gives.
+void PlanExportMenu::AskAdjustment()
+{
+    const PlanSummary& summary = exporter.Summary();
+    PlanAdjustmentDialog dialog(summary.inputs, summary.firstRate, summary.adjustment,
+                                list.window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const PlanAdjustment adjustment = dialog.Adjustment();
+    exporter.SetAdjustment(adjustment);
+    choices.adjustment = adjustment;
+    emit adjustmentChosen(adjustment);
 }
 
 // The longest plan fills some 1,900 pages: the dialog shows after half a
@@ -302,22 +322,11 @@ void PlanExportMenu::RunWithProgress(const QString& what, const QString& done,
         return !progress.wasCanceled();
     });
     progress.close();
-    switch (result.end) {
-    case ExportEnd::Done:
+    // The exporter has made any other end a failure with its message.
+    if (result.end == ExportEnd::Done)
         emit finished(done);
-        break;
-    case ExportEnd::Failed:
+    else if (result.end != ExportEnd::Cancelled)
         ShowMessageBox(result.failureTitle, result.failureText, QMessageBox::Warning);
-        break;
-    case ExportEnd::Cancelled:
-        break;
-    }
-}
-
-PlanExportMenu& InstallPlanExport(QAbstractItemView& list, PlanSummary summary)
-{
-    auto* exporter = new PlanExporter(*list.model(), std::move(summary), &list);
-    return *new PlanExportMenu(list, *exporter);
 }
 
 } // namespace tilgomat

@@ -44,9 +44,14 @@ PrintProgress OrCarryOn(const PrintProgress& progress)
     return [](int, int) { return true; };
 }
 
-ExportResult Failed(const QString& title, const QString& text)
+// The one place where an end becomes what the user is told: nothing for a
+// finished or cancelled export, the message box's title and text for any
+// other.
+ExportResult Outcome(ExportEnd end, const QString& failureTitle, const QString& failureText)
 {
-    return {ExportEnd::Failed, title, text};
+    if (end == ExportEnd::Done || end == ExportEnd::Cancelled)
+        return {end, {}, {}};
+    return {ExportEnd::Failed, failureTitle, failureText};
 }
 
 } // namespace
@@ -71,7 +76,7 @@ ExportResult PlanExporter::Save(PlanFormat format, const QString& fileName,
     switch (format) {
     case PlanFormat::Csv:
         return SaveWith(fileName, [this](QIODevice& file) {
-            return WriteAll(file, PlanAsCsv(plan, DesktopStyle())) ? SaveEnd::Saved : SaveEnd::Failed;
+            return WriteAll(file, PlanAsCsv(plan, DesktopStyle())) ? ExportEnd::Done : ExportEnd::Failed;
         });
     case PlanFormat::Pdf:
         return SaveWith(fileName, [&](QIODevice& file) {
@@ -82,7 +87,7 @@ ExportResult PlanExporter::Save(PlanFormat format, const QString& fileName,
             return WritePlanWorkbook(file, plan, summary, QDate::currentDate());
         });
     }
-    return Failed(QStringLiteral("Speichern fehlgeschlagen"), QString());
+    return Outcome(ExportEnd::Failed, QStringLiteral("Speichern fehlgeschlagen"), QString());
 }
 
 ExportResult PlanExporter::Print(QPrinter& printer, const PrintProgress& progress) const
@@ -97,7 +102,7 @@ ExportResult PlanExporter::Print(QPrinter& printer, const PrintProgress& progres
         });
     }
     const PrintProgress carryOn = OrCarryOn(progress);
-    const PrintEnd end = PrintPlan(printer, plan, summary, QDate::currentDate(), choice,
+    const ExportEnd end = PrintPlan(printer, plan, summary, QDate::currentDate(), choice,
                                    [&](int donePages, int pageCount) {
                                        if (carryOn(donePages, pageCount))
                                            return true;
@@ -107,25 +112,10 @@ ExportResult PlanExporter::Print(QPrinter& printer, const PrintProgress& progres
                                        printer.abort();
                                        return false;
                                    });
-    switch (end) {
-    case PrintEnd::Complete:
-        return {};
-    case PrintEnd::Cancelled:
-        return {ExportEnd::Cancelled, {}, {}};
-    case PrintEnd::Failed:
-        return Failed(QStringLiteral("Drucken fehlgeschlagen"),
-                      QStringLiteral("Der Tilgungsplan konnte nicht gedruckt werden."));
-    case PrintEnd::NoPageChosen:
-        break;
-    }
-    return Failed(QStringLiteral("Drucken fehlgeschlagen"),
-                  QStringLiteral("Keine der gewählten Seiten gehört zum Tilgungsplan."));
-}
-
-void PlanExporter::SetFirstRate(CalendarMonth month)
-{
-    summary.firstRate = month;
-    emit firstRateChanged(month);
+    return Outcome(end, QStringLiteral("Drucken fehlgeschlagen"),
+                   end == ExportEnd::NoPageChosen
+                       ? QStringLiteral("Keine der gewählten Seiten gehört zum Tilgungsplan.")
+                       : QStringLiteral("Der Tilgungsplan konnte nicht gedruckt werden."));
 }
 
 int PlanExporter::PageCount(QPrinter& printer) const
@@ -139,37 +129,22 @@ QPageLayout PlanExporter::DefaultPageLayout()
                        QPageLayout::Millimeter);
 }
 
-SaveEnd PlanExporter::WritePdf(QIODevice& file, const QPageLayout& pageLayout,
+ExportEnd PlanExporter::WritePdf(QIODevice& file, const QPageLayout& pageLayout,
                                const PageChoice& choice, const PrintProgress& progress) const
 {
     QPdfWriter writer(&file);
     writer.setPageLayout(pageLayout);
     writer.setTitle(QStringLiteral("Tilgungsplan"));
     writer.setCreator(QStringLiteral("Tilgomat"));
-    switch (PrintPlan(writer, plan, summary, QDate::currentDate(), choice, OrCarryOn(progress))) {
-    case PrintEnd::Complete:
-        return SaveEnd::Saved;
-    case PrintEnd::Cancelled:
-        return SaveEnd::Cancelled;
-    case PrintEnd::Failed:
-    case PrintEnd::NoPageChosen:
-        break;
-    }
-    return SaveEnd::Failed;
+    return PrintPlan(writer, plan, summary, QDate::currentDate(), choice, OrCarryOn(progress));
 }
 
 ExportResult PlanExporter::SaveWith(const QString& fileName,
-                                    const std::function<SaveEnd(QIODevice&)>& write) const
+                                    const std::function<ExportEnd(QIODevice&)>& write) const
 {
     const SaveResult result = SaveWholeFile(fileName, write);
-    switch (result.end) {
-    case SaveEnd::Saved:
-        return {};
-    case SaveEnd::Cancelled:
-        return {ExportEnd::Cancelled, {}, {}};
-    case SaveEnd::Failed:
-        break;
-    }
+    if (result.end != ExportEnd::Failed)
+        return Outcome(result.end, {}, {});
     QString text = QStringLiteral("Der Tilgungsplan konnte nicht als „%1“ gespeichert werden.\n%2")
                        .arg(QDir::toNativeSeparators(fileName), result.failureReason);
     // Only what the save found true of the file: "unverändert" where it
@@ -188,7 +163,7 @@ ExportResult PlanExporter::SaveWith(const QString& fileName,
                   .arg(QDir::toNativeSeparators(result.keptAt));
         break;
     }
-    return Failed(QStringLiteral("Speichern fehlgeschlagen"), text);
+    return Outcome(ExportEnd::Failed, QStringLiteral("Speichern fehlgeschlagen"), text);
 }
 
 } // namespace tilgomat

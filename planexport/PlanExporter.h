@@ -3,6 +3,7 @@
 // where: the clipboard, a file in one of the formats, a printer. It asks
 // nothing and shows nothing; a failure comes back as a value with the
 // German text for the user, and the caller shows it.
+#include "planexport/ExportEnd.h"
 #include "planexport/PlanClipboardText.h"
 #include "planexport/PlanPages.h"
 #include "planexport/PlanSummary.h"
@@ -21,8 +22,6 @@ class QPrinter;
 namespace tilgomat {
 
 enum class PlanFormat { Csv, Pdf, Workbook };
-
-enum class ExportEnd { Done, Cancelled, Failed };
 
 struct ExportResult {
     ExportEnd end = ExportEnd::Done;
@@ -55,21 +54,22 @@ public:
     // How many pages the plan fills with the printer's paper and margins.
     int PageCount(QPrinter& printer) const;
 
+    // What the documents tell besides the months.
+    const PlanSummary& Summary() const { return summary; }
     // The month in which the first rate falls due, for the documents.
     CalendarMonth FirstRate() const { return summary.firstRate; }
-    void SetFirstRate(CalendarMonth month);
+    void SetFirstRate(CalendarMonth month) { summary.firstRate = month; }
+    // The adjustment the list's plan was built with.
+    void SetAdjustment(const PlanAdjustment& adjustment) { summary.adjustment = adjustment; }
 
     // A4 portrait with 15 mm margins, for the PDF and as the printer's
     // starting choice.
     static QPageLayout DefaultPageLayout();
 
-signals:
-    void firstRateChanged(tilgomat::CalendarMonth month);
-
 private:
     ExportResult SaveWith(const QString& fileName,
-                          const std::function<SaveEnd(QIODevice&)>& write) const;
-    SaveEnd WritePdf(QIODevice& file, const QPageLayout& pageLayout, const PageChoice& choice,
+                          const std::function<ExportEnd(QIODevice&)>& write) const;
+    ExportEnd WritePdf(QIODevice& file, const QPageLayout& pageLayout, const PageChoice& choice,
                      const PrintProgress& progress) const;
 
     const QAbstractItemModel& plan;

@@ -510,7 +510,7 @@ int PlanPageCount(QPagedPaintDevice& device, const QAbstractItemModel& plan,
         Paginate(plan.rowCount(), summary.FixedInterestEndMonth(), contents.sums, frame.linesPerPage).size());
 }
 
-PrintEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,
+ExportEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,
                    const PlanSummary& summary, QDate date, const PageChoice& choice,
                    const PrintProgress& progress)
 {
@@ -520,25 +520,25 @@ PrintEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,
     const int pageCount = static_cast<int>(pages.size());
     const std::vector<int> printed = PrintedPages(pageCount, choice);
     if (printed.empty())
-        return PrintEnd::NoPageChosen;
+        return ExportEnd::NoPageChosen;
     if (!painter.begin(&device))
-        return PrintEnd::Failed;
+        return ExportEnd::Failed;
     // A hairline in any resolution: a quarter of a point.
     painter.setPen(QPen(Qt::black, device.logicalDpiY() / 288.0));
     const int total = static_cast<int>(printed.size());
     for (int done = 0; done < total; ++done) {
         if (done > 0 && !device.newPage()) {
             painter.end();
-            return PrintEnd::Failed;
+            return ExportEnd::Failed;
         }
         const int page = printed[static_cast<std::size_t>(done)];
         pagePainter.Paint(pages[static_cast<std::size_t>(page - 1)], page, pageCount);
         if (!progress(done + 1, total)) {
             painter.end();
-            return PrintEnd::Cancelled;
+            return ExportEnd::Cancelled;
         }
     }
-    return painter.end() ? PrintEnd::Complete : PrintEnd::Failed;
+    return painter.end() ? ExportEnd::Done : ExportEnd::Failed;
 }
 
 } // namespace tilgomat

@@ -8,6 +8,7 @@
 // per calendar year under "Jahresübersicht", whose heading and column titles
 // open every page it continues on. Columns are as wide as the widest figure;
 // a plan too wide for the paper is set smaller.
+#include "planexport/ExportEnd.h"
 #include "planexport/PlanSummary.h"
 
 #include <QDate>
@@ -28,14 +29,12 @@ struct PageChoice {
     bool lastPageFirst = false;
 };
 
-enum class PrintEnd { Complete, Cancelled, Failed, NoPageChosen };
-
 // Told after every page how many pages are done and how many there are; its
 // false stops the print while the device is still painting.
 using PrintProgress = std::function<bool(int donePages, int pageCount)>;
 
 // Paints the chosen pages onto the device, which must not be painting yet.
-PrintEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,
+ExportEnd PrintPlan(QPagedPaintDevice& device, const QAbstractItemModel& plan,
                    const PlanSummary& summary, QDate date, const PageChoice& choice,
                    const PrintProgress& progress);
 

@@ -406,23 +406,23 @@ bool CopyInto(QIODevice& target, const QString& fileName)
 
 } // namespace
 
-SaveEnd WritePlanWorkbook(QIODevice& file, const QAbstractItemModel& plan,
+ExportEnd WritePlanWorkbook(QIODevice& file, const QAbstractItemModel& plan,
                           const PlanSummary& summary, QDate date)
 {
     const XlsxWriterLibrary* xlsx = LoadXlsxWriter();
     const QTemporaryDir folder;
     if (!xlsx || !folder.isValid())
-        return SaveEnd::Failed;
+        return ExportEnd::Failed;
     const QString workbookName = folder.filePath(QStringLiteral("Tilgungsplan.xlsx"));
     {
         const PointForNumbers pointForNumbers;
         if (!pointForNumbers.Active())
-            return SaveEnd::Failed;
+            return ExportEnd::Failed;
         WorkbookWriter writer(*xlsx, workbookName, folder.path());
         if (!writer.Write(plan, summary, date))
-            return SaveEnd::Failed;
+            return ExportEnd::Failed;
     }
-    return CopyInto(file, workbookName) ? SaveEnd::Saved : SaveEnd::Failed;
+    return CopyInto(file, workbookName) ? ExportEnd::Done : ExportEnd::Failed;
 }
 
 } // namespace tilgomat

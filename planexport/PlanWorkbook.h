@@ -18,7 +18,7 @@ class QIODevice;
 namespace tilgomat {
 
 // Writes the workbook into the open device.
-SaveEnd WritePlanWorkbook(QIODevice& file, const QAbstractItemModel& plan,
+ExportEnd WritePlanWorkbook(QIODevice& file, const QAbstractItemModel& plan,
                           const PlanSummary& summary, QDate date);
 
 } // namespace tilgomat

@@ -65,18 +65,19 @@ bool OnlyInPlace(const QString& fileName)
 // The whole new contents first, in memory, so a cancel or a failure to
 // make them leaves the file untouched.
 SaveResult MakeThenReplaceInPlace(const QString& fileName,
-                                  const std::function<SaveEnd(QIODevice&)>& write)
+                                  const std::function<ExportEnd(QIODevice&)>& write)
 {
     QBuffer contents;
     contents.open(QIODevice::WriteOnly);
     errno = 0;
     switch (write(contents)) {
-    case SaveEnd::Saved:
+    case ExportEnd::Done:
         break;
-    case SaveEnd::Cancelled:
-        return {SaveEnd::Cancelled, {}, OldFile::None, {}};
-    case SaveEnd::Failed:
-        return {SaveEnd::Failed, DiskFull(errno) ? DiskFullText() : ContentsFailed(),
+    case ExportEnd::Cancelled:
+        return {ExportEnd::Cancelled, {}, OldFile::None, {}};
+    case ExportEnd::Failed:
+    case ExportEnd::NoPageChosen:
+        return {ExportEnd::Failed, DiskFull(errno) ? DiskFullText() : ContentsFailed(),
                 OldFile::Unchanged, {}};
     }
     return ReplaceInPlace(fileName, contents.data());
@@ -97,7 +98,7 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes)
     return true;
 }
 
-SaveResult SaveWholeFile(const QString& fileName, const std::function<SaveEnd(QIODevice&)>& write)
+SaveResult SaveWholeFile(const QString& fileName, const std::function<ExportEnd(QIODevice&)>& write)
 {
     // The file of that name, if any, is not touched before commit() puts
     // the complete new one in its place.
@@ -109,16 +110,17 @@ SaveResult SaveWholeFile(const QString& fileName, const std::function<SaveEnd(QI
         if (OnlyInPlace(fileName))
             return MakeThenReplaceInPlace(fileName, write);
 #endif
-        return {SaveEnd::Failed, FailureReason(fileName, file), untouched, {}};
+        return {ExportEnd::Failed, FailureReason(fileName, file), untouched, {}};
     }
     // The temporary file goes when `file` does, unless it was committed.
     switch (write(file)) {
-    case SaveEnd::Saved:
+    case ExportEnd::Done:
         break;
-    case SaveEnd::Cancelled:
-        return {SaveEnd::Cancelled, {}, OldFile::None, {}};
-    case SaveEnd::Failed:
-        return {SaveEnd::Failed,
+    case ExportEnd::Cancelled:
+        return {ExportEnd::Cancelled, {}, OldFile::None, {}};
+    case ExportEnd::Failed:
+    case ExportEnd::NoPageChosen:
+        return {ExportEnd::Failed,
                 file.error() != QFileDevice::NoError || FoundDiskFull(file)
                     ? FailureReason(fileName, file)
                     : ContentsFailed(),
@@ -127,8 +129,8 @@ SaveResult SaveWholeFile(const QString& fileName, const std::function<SaveEnd(QI
     // commit() would put the file in place even when the last buffered
     // bytes cannot be written, so they are written out and checked first.
     if (!file.flush() || !file.commit())
-        return {SaveEnd::Failed, FailureReason(fileName, file), untouched, {}};
-    return {SaveEnd::Saved, {}, OldFile::None, {}};
+        return {ExportEnd::Failed, FailureReason(fileName, file), untouched, {}};
+    return {ExportEnd::Done, {}, OldFile::None, {}};
 }
 
 } // namespace tilgomat

@@ -5,6 +5,8 @@
 // it was and no partial file behind. Where the folder takes no new file but
 // the file itself may be written, it is written over in place
 // (InPlaceSave.h), and the result tells what became of the old file.
+#include "planexport/ExportEnd.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,8 +16,6 @@ class QIODevice;
 
 namespace tilgomat {
 
-enum class SaveEnd { Saved, Cancelled, Failed };
-
 // After a failed save: what the file of that name is now.
 enum class OldFile {
     None,        // there was none
@@ -24,7 +24,7 @@ enum class OldFile {
 };
 
 struct SaveResult {
-    SaveEnd end;
+    ExportEnd end;
     QString failureReason;   // German, for the user, when the save failed
     OldFile oldFile = OldFile::None;
     // Damaged: the file that holds the complete new contents instead, or
@@ -32,9 +32,9 @@ struct SaveResult {
     QString keptAt;
 };
 
-// `write` fills the open device and tells whether it finished (Saved), was
-// cancelled, or could not make the contents (Failed).
-SaveResult SaveWholeFile(const QString& fileName, const std::function<SaveEnd(QIODevice&)>& write);
+// `write` fills the open device and tells whether it finished (Done), was
+// cancelled, or could not make the contents (any other end).
+SaveResult SaveWholeFile(const QString& fileName, const std::function<ExportEnd(QIODevice&)>& write);
 
 // All the bytes or false, the device then telling the error.
 bool WriteAll(QIODevice& device, const QByteArray& bytes);

@@ -27,9 +27,36 @@ Schedule WithoutSpareStorage(Schedule plan)
 
 } // namespace
 
-PlanModel::PlanModel(Schedule plan, QObject* parent)
-    : QAbstractTableModel(parent), plan(WithoutSpareStorage(std::move(plan)))
+PlanModel::PlanModel(Schedule plan, CalendarMonth firstRate, std::int64_t fixedInterestMonths,
+                     QObject* parent)
+    : QAbstractTableModel(parent), plan(WithoutSpareStorage(std::move(plan))),
+      firstRate(firstRate), fixedInterestMonths(fixedInterestMonths)
 {
+}
+
+void PlanModel::ShowPlan(Schedule months)
+{
+    beginResetModel();
+    plan = WithoutSpareStorage(std::move(months));
+    endResetModel();
+}
+
+void PlanModel::SetFirstRate(CalendarMonth month)
+{
+    firstRate = month;
+    if (!plan.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::AccessibleTextRole});
+}
+
+// "Monat 120, 06.2037, Ende der Zinsfestschreibung": commas, which a voice
+// pauses at, where a screen shows columns.
+QString PlanModel::SpokenMonth(int row) const
+{
+    std::string text = std::string(planColumns[0].spokenTitle) + " " + std::to_string(row + 1)
+        + ", " + MonthText(MonthsLater(firstRate, row));
+    if (row + 1 == fixedInterestMonths)
+        text += ", Ende der Zinsfestschreibung";
+    return QString::fromStdString(text);
 }
 
 int PlanModel::rowCount(const QModelIndex& parent) const
@@ -59,9 +86,9 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const
     if (role == PlanCellRole)
         return QVariant::fromValue(cell);
     if (role == Qt::AccessibleTextRole)
-        return QString::fromUtf8(std::string(column.spokenTitle) + " "
-                                 + (cell.isAmount ? SpokenFigure(PlainText(cell)) + " €"
-                                                  : PlainText(cell)));
+        return cell.isAmount ? QString::fromUtf8(std::string(column.spokenTitle) + " "
+                                                 + SpokenFigure(PlainText(cell)) + " €")
+                             : SpokenMonth(index.row());
     return AsciiText(PlainText(cell));
 }
 

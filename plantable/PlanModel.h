@@ -1,4 +1,5 @@
 #pragma once
+#include "loan/CalendarMonth.h"
 #include "loan/Schedule.h"
 
 #include <QAbstractTableModel>
@@ -28,10 +29,19 @@ inline constexpr std::array<PlanColumn, 7> planColumns{{
 // tens of thousands of months, so a cell is formatted only when a view asks
 // for it, a screenful at a time: the model holds the figures, not texts.
 // A screen reader gets each cell with its column and unit, in German forms
-// ("Schuld 64.743,75 €", "Monat 2"), under Qt's accessible-text role.
+// ("Schuld 64.743,75 €", "Monat 2, 02.2027"), under Qt's accessible-text
+// role: the month with the month it falls due in, and the month in which
+// the fixed interest ends named so, for a listener who cannot count rows.
 class PlanModel final : public QAbstractTableModel {
 public:
-    PlanModel(Schedule plan, QObject* parent);
+    // fixedInterestMonths: how many months the fixed interest lasts.
+    PlanModel(Schedule plan, CalendarMonth firstRate, std::int64_t fixedInterestMonths,
+              QObject* parent);
+
+    // Another plan of the same loan, such as an adjusted one.
+    void ShowPlan(Schedule months);
+    // The months fall due from another first rate on.
+    void SetFirstRate(CalendarMonth month);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,7 +50,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    const Schedule plan;
+    QString SpokenMonth(int row) const;
+
+    Schedule plan;
+    CalendarMonth firstRate;
+    const std::int64_t fixedInterestMonths;
 };
 
 } // namespace tilgomat

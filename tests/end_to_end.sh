@@ -834,11 +834,63 @@ check_reader_first_rate_confirmed() {
   wait_until 10 voice_finished "^Erste Rate 03 ?[^ ]* ?2027\.?$" \
     || { seen="the voice did not finish it: $(voice_since_mark heard | tr '\n' '|')"; return 1; }
   mark_speech
-  # Up from the menu's first enabled entry wraps round to its last.
+  # Up from the menu's first enabled entry wraps round to its last, "Plan
+  # anpassen …"; the first rate's entry is above it.
   xdotool key shift+F10
   hear "Ganzen Plan kopieren." || return 1
   xdotool key Up
+  hear_part "Plan anpassen" || return 1
+  xdotool key Up
   hear_part "Erste Rate im 03.2027" || return 1
+}
+
+# "Plan anpassen …" driven with keys from a first rate in 07.2027: 1000 €
+# every December until 2036 and 5000 € once in 06.2030, Return; the plan
+# window says the adjusted plan's summary, with no colon, reads the list from
+# its current row, and its last month is 134, in 08.2038.
+check_reader_plan_adjusted() {
+  start_program_for_reader || return 1
+  open_plan || return 1
+  hear "Tilgungsplan, 179 Monate." || return 1
+  mark_speech
+  xdotool key shift+F10
+  hear "Ganzen Plan kopieren." || return 1
+  xdotool key r
+  wait_until 10 window_shown "^Erste Rate\$" || { seen="the first rate's dialog did not open"; return 1; }
+  hear_part "Erste Rate im Monat" || return 1
+  xdotool key ctrl+a
+  xdotool type --delay 150 07.2027
+  sleep 0.5
+  mark_speech
+  mark_voice
+  xdotool key Return
+  hear_part "Erste Rate 07.2027" || return 1
+  wait_until 10 voice_finished "^Erste Rate 07 ?[^ ]* ?2027\.?$" \
+    || { seen="the voice did not finish it: $(voice_since_mark heard | tr '\n' '|')"; return 1; }
+  mark_speech
+  xdotool key shift+F10
+  hear "Ganzen Plan kopieren." || return 1
+  # The accelerator of "Plan anpassen …"; the dialog opens on its first field.
+  xdotool key a
+  wait_until 10 window_shown "^Plan anpassen\$" || { seen="the adjustment dialog did not open"; return 1; }
+  hear_part "Sondertilgung im Jahr" || return 1
+  xdotool key ctrl+a
+  xdotool type --delay 150 1000
+  xdotool key Tab Tab Tab
+  xdotool type --delay 150 2036
+  xdotool key Tab
+  xdotool type --delay 150 5000
+  xdotool key Tab
+  xdotool type --delay 150 06.2030
+  sleep 0.5
+  mark_speech
+  xdotool key Return
+  hear_part "Plan angepasst, letzte Rate 08.2038, Zinsen gesamt 16.977,72 €" || return 1
+  hear_pattern "$(month_spoken 1)" || { seen="the list from its row: $seen"; return 1; }
+  never_heard "angepasst:" "a colon after Plan angepasst" || return 1
+  mark_speech
+  xdotool key ctrl+End
+  hear_pattern "$(month_spoken 134)" || { seen="Ctrl+End: $seen"; return 1; }
 }
 
 # The plan opens on month 1 and says it; Down reads month 2 (its debt at the
@@ -1054,6 +1106,7 @@ fi
   "Orca: a CSV saved through the menu says gespeichert:check_reader_csv_saved"
   "Orca: the save dialog reads Tilgungsplan.csv whole:check_reader_save_dialog_name"
   "Orca: a confirmed first rate says Erste Rate 03.2027, and the menu names it:check_reader_first_rate_confirmed"
+  "Orca: Plan anpassen typed with keys says Plan angepasst, letzte Rate 08.2038, and the plan ends in month 134:check_reader_plan_adjusted"
   "Orca: 7000 typed at 0.55 s a key is announced once:check_reader_typing_announced_once"
   "Orca: Down in the plan says Schuld 64.743,75 €:check_reader_plan_cell"
   "accessible presses do nothing in the main window while the plan is open:check_reader_press_during_plan"

@@ -3,6 +3,7 @@
 // chart in words, the announcements of new results and the plan's table
 // and context menu.
 #include "MainWindowFixture.h"
+#include "PlanDialogAnswer.h"
 #include "app/QtGermanTranslation.h"
 #include "accessibility/AccessibleControls.h"
 #include "support/ModalWatch.h"
@@ -981,6 +982,61 @@ private slots:
         QCOMPARE(onReturn, QStringList{confirmed ? "Erste Rate " + month : QString()});
     }
 
+    // An adjustment applied is said, with no colon a voice would name, as
+    // the focus comes back to the list and before the list is read again
+    // from its current row; a cancel says nothing. The months are said
+    // with the months they fall due in from the first rate chosen.
+    void adjustmentSaidBeforeTheListIsReadAgain_data()
+    {
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("Übernehmen") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+
+    void adjustmentSaidBeforeTheListIsReadAgain()
+    {
+        QFETCH(bool, applied);
+        // The dialogs are this test's to answer.
+        fixture.boxes.reset();
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(QTest::qWaitForWindowActive(plan));
+        auto* list = plan->findChild<QTableView*>();
+        list->setFocus();
+        {
+            const DialogAnswer firstRate({{"Erste Rate im Monat", "07.2027"}}, Qt::Key_Return);
+            MenuEntry(*list, "Erste &Rate im")->trigger();
+        }
+        QApplication::setActiveWindow(plan);
+        QTRY_VERIFY(list->hasFocus());
+        list->setCurrentIndex(list->model()->index(119, 3));
+        const QString before = Announced(plan);
+        QStringList onReturn;
+        const FocusInWatch watch(*list, [&] { onReturn << Announced(plan); });
+        {
+            const DialogAnswer adjustment({{"Sondertilgung im Jahr in Euro", "1000"},
+                                           {"bis Jahr", "2036"},
+                                           {"Einmalige Sondertilgung in Euro", "5000"},
+                                           {"Einmalige Sondertilgung im Monat", "06.2030"}},
+                                          applied ? Qt::Key_Return : Qt::Key_Escape);
+            MenuEntry(*list, "Plan &anpassen")->trigger();
+        }
+        // As the window manager does once the dialog is gone.
+        QApplication::setActiveWindow(plan);
+        QTRY_VERIFY(list->hasFocus());
+
+        QCOMPARE(onReturn.size(), 1);
+        QCOMPARE(onReturn.front(),
+                 applied ? "Plan angepasst, letzte Rate 08.2038, Zinsen gesamt 16.977,72 €"
+                         : before);
+        QCOMPARE(list->currentIndex(), list->model()->index(119, 3));
+        QAccessibleTableInterface* table
+            = QAccessible::queryAccessibleInterface(list)->tableInterface();
+        QCOMPARE(table->cellAt(119, 0)->text(QAccessible::Name),
+                 "Monat 120, 06.2037, Ende der Zinsfestschreibung");
+        QCOMPARE(table->cellAt(119, 3)->text(QAccessible::Name),
+                 applied ? "Tilgung 472,78 €" : "Tilgung 400,04 €");
+    }
+
     void sliderEndsSaidWithTheEnd_data()
     {
         QTest::addColumn<QString>("slider");
@@ -1032,7 +1088,14 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("month") << 1 << 0 << "Monat 2" << "2";
+        // The plan's first rate falls due next month.
+        const auto due = [](int months) {
+            return QDate::currentDate().addMonths(months).toString("MM.yyyy");
+        };
+        QTest::newRow("month") << 1 << 0 << "Monat 2, " + due(2) << "2";
+        QTest::newRow("the fixed interest's last month")
+            << 119 << 0 << "Monat 120, " + due(120) + ", Ende der Zinsfestschreibung" << "120";
+        QTest::newRow("the month after it") << 120 << 0 << "Monat 121, " + due(121) << "121";
         QTest::newRow("debt") << 1 << 1 << "Schuld 64.743,75 €" << "64743.75";
         QTest::newRow("payment") << 1 << 2 << "Zahlung 500,00 €" << "500.00";
         QTest::newRow("interest") << 0 << 4 << "Zins 243,75 €" << "243.75";
@@ -1145,6 +1208,7 @@ private slots:
             "Als PDF speichern … | ",
             "Als Excel-Datei speichern … | ",
             "Erste Rate im " + QDate::currentDate().addMonths(1).toString("MM.yyyy") + " … | ",
+            "Plan anpassen … | ",
         };
         QCOMPARE(readings[0], expected);
         QCOMPARE(readings[1], expected);

@@ -1,6 +1,8 @@
 // The plan window opened with the main window's plan button: its rows, its
 // list's look and keys, its sizes, and the warning instead of it.
 #include "MainWindowFixture.h"
+#include "PlanDialogAnswer.h"
+#include "planexport/PlanExporter.h"
 #include "support/ModalWatch.h"
 
 #include <QAction>
@@ -9,6 +11,7 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -322,6 +325,88 @@ private slots:
         QCOMPARE(ListRows(*List(second)->model()), firstRows);
     }
 
+    // "Plan anpassen …" with the special repayments, from a first
+    // rate in 07.2027: Return shows the adjusted plan, its seven columns,
+    // and the exports carry it; Escape leaves the plan as it was. Plans
+    // opened later in the run start from what was applied, the dialog too,
+    // until the main window's inputs change.
+    void adjustmentShowsInThePlanAndItsExports_data()
+    {
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("Übernehmen") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+
+    void adjustmentShowsInThePlanAndItsExports()
+    {
+        QFETCH(bool, applied);
+        // The dialogs are this test's to answer.
+        fixture.boxes.reset();
+        QLocale::setDefault(QLocale::c());
+        QWidget* plan = fixture.OpenPlan();
+        QVERIFY(plan);
+        QTableView* list = List(plan);
+        {
+            const DialogAnswer firstRate({{"Erste Rate im Monat", "07.2027"}}, Qt::Key_Return);
+            MenuEntry(*list, "Erste &Rate im")->trigger();
+        }
+        list->selectRow(40);
+        DialogAnswer adjustment({{"Sondertilgung im Jahr in Euro", "1000"},
+                                 {"bis Jahr", "2036"},
+                                 {"Einmalige Sondertilgung in Euro", "5000"},
+                                 {"Einmalige Sondertilgung im Monat", "06.2030"}},
+                                applied ? Qt::Key_Return : Qt::Key_Escape);
+        MenuEntry(*list, "Plan &anpassen")->trigger();
+        QCOMPARE(adjustment.title, QString("Plan anpassen"));
+        QCOMPARE(adjustment.firstShown, QString("0"));
+
+        const QList<QStringList> rows = ListRows(*list->model());
+        QCOMPARE(rows.size(), applied ? 134 : 179);
+        QCOMPARE(rows.back().size(), 7);
+        QCOMPARE(rows.back()[5], applied ? "16977.72" : "24294.53");
+        // June 2030 pays the one-off besides the rate; December 2027 the
+        // yearly one.
+        QCOMPARE(rows[35][2], applied ? "5500.00" : "500.00");
+        QCOMPARE(rows[5][2], applied ? "1500.00" : "500.00");
+        QCOMPARE(list->currentIndex().row(), 40);
+        QVERIFY(list->selectionModel()->isRowSelected(40, {}));
+        QCOMPARE(list->accessibleName(),
+                 applied ? "Tilgungsplan, 134 Monate" : "Tilgungsplan, 179 Monate");
+        auto* exporter = list->findChild<tilgomat::PlanExporter*>();
+        QCOMPARE(exporter->Summary().adjustment.yearlyRepayment, applied ? 1000.0f : 0.0f);
+        QTemporaryDir folder;
+        const QString csv = folder.filePath("Plan.csv");
+        QCOMPARE(exporter->Save(tilgomat::PlanFormat::Csv, csv).end, tilgomat::ExportEnd::Done);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+        QCOMPARE(lines.size(), 1 + rows.size());
+        QVERIFY2(lines.back().contains(applied ? "16977.72" : "24294.53"), lines.back());
+        plan->close();
+
+        // A later plan of the run, and its dialog, start from the adjustment.
+        plan = fixture.OpenPlan();
+        QVERIFY(plan);
+        list = List(plan);
+        QCOMPARE(list->model()->rowCount(), applied ? 134 : 179);
+        {
+            const DialogAnswer cancelled({{"Sondertilgung im Jahr in Euro", "2000"}}, Qt::Key_Escape);
+            MenuEntry(*list, "Plan &anpassen")->trigger();
+            QCOMPARE(cancelled.firstShown, applied ? "1.000" : "0");
+        }
+        QCOMPARE(list->model()->rowCount(), applied ? 134 : 179);
+        plan->close();
+
+        // Changed inputs drop it; the first rate stays.
+        fixture.Control<QLineEdit>("credit")->setText("65001");
+        fixture.Control<QLineEdit>("credit")->setText("65000");
+        plan = fixture.OpenPlan();
+        QVERIFY(plan);
+        QCOMPARE(List(plan)->model()->rowCount(), 179);
+        QVERIFY(MenuEntry(*List(plan), "Erste &Rate im 07.2027"));
+        QLocale::setDefault(QLocale::system());
+    }
+
     // The plan list carries the export menu, which copies what the list
     // shows.
     void planListOffersItsExports()
@@ -345,7 +430,8 @@ private slots:
                                        // The first rate falls due next month.
                                        "Erste &Rate im "
                                            + QDate::currentDate().addMonths(1).toString("MM.yyyy")
-                                           + " …"}));
+                                           + " …",
+                                       "Plan &anpassen …"}));
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 1 + 179 + 1);
         QCOMPARE(lines[0], planTitles.join(u'\t'));

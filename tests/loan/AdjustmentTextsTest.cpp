@@ -66,11 +66,11 @@ private slots:
             << QString("Über dem Sondertilgungsrecht von 3.250,00 € im Jahr: 2030 (6.000,00 €)");
         QTest::newRow("example: applied")
             << example << QByteArray("applied")
-            << QString("Plan angepasst: letzte Rate 08.2038, Zinsen gesamt 16.977,72 €");
+            << QString("Plan angepasst, letzte Rate 08.2038, Zinsen gesamt 16.977,72 €");
         QTest::newRow("example: said, without colons, brackets or a percent sign")
             << example << QByteArray("spoken")
-            << QString("Ohne Anpassung letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit "
-                       "Anpassung letzte Rate 08.2038, Zinsen gesamt 16.977,72 €, 45 Monate "
+            << QString("Ohne Anpassung, letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit "
+                       "Anpassung, letzte Rate 08.2038, Zinsen gesamt 16.977,72 €, 45 Monate "
                        "früher, 7.316,81 € weniger Zinsen. Restschuld am Ende der "
                        "Zinsfestschreibung im 06.2037, 6.785,87 €. Effektiver Jahreszins nach "
                        "PAngV 4,75 Prozent. Über dem Sondertilgungsrecht von 3.250,00 € im Jahr "
@@ -110,7 +110,7 @@ private slots:
                        "werden");
         QTest::newRow("cannot be paid off: said")
             << unpaid << QByteArray("spoken")
-            << QString("Ohne Anpassung letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit "
+            << QString("Ohne Anpassung, letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit "
                        "Anpassung, die Rate ist zu gering, der Kredit kann so nicht getilgt "
                        "werden. Restschuld am Ende der Zinsfestschreibung im 06.2037, "
                        "26.255,51 €. Effektiver Jahreszins nach PAngV 4,59 Prozent. Innerhalb des "
@@ -134,8 +134,8 @@ private slots:
             << QString("Effektiver Jahreszins (PAngV): Die Kosten müssen unter dem Kredit liegen");
         QTest::newRow("two years over the right, costs of the credit: said")
             << overTwice << QByteArray("spoken")
-            << QString("Ohne Anpassung letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit "
-                       "Anpassung letzte Rate 06.2040, Zinsen gesamt 19.287,21 €, 23 Monate früher, "
+            << QString("Ohne Anpassung, letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit "
+                       "Anpassung, letzte Rate 06.2040, Zinsen gesamt 19.287,21 €, 23 Monate früher, "
                        "5.007,32 € weniger Zinsen. Restschuld am Ende der Zinsfestschreibung im "
                        "06.2037, 16.620,75 €. Effektiver Jahreszins nach PAngV, die Kosten müssen "
                        "unter dem Kredit liegen. Über dem Sondertilgungsrecht von 3.250,00 € im "

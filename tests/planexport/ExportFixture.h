@@ -50,7 +50,7 @@ inline Schedule PlanOf(const LoanInputs& inputs)
     return plan;
 }
 
-// The first rate falls due in the given month of 2027.
+// The first rate falls due in the given month of 2027; nothing adjusted.
 inline PlanSummary SummaryOf(const LoanInputs& inputs, int firstRateMonth = 1)
 {
     const LoanParameters parameters = ParseLoanInputs(inputs);
@@ -93,7 +93,8 @@ struct ExportedPlan {
 
     // The plan the summary describes, adjusted as it says.
     explicit ExportedPlan(const PlanSummary& summary)
-        : model(std::make_unique<PlanModel>(AdjustedPlanOf(summary).months, nullptr)),
+        : model(std::make_unique<PlanModel>(AdjustedPlanOf(summary).months, summary.firstRate,
+                                            summary.FixedInterestEndMonth(), nullptr)),
           exporter(std::make_unique<PlanExporter>(*model, summary, nullptr))
     {
     }

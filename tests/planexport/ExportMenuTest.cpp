@@ -34,6 +34,9 @@ using namespace exportfixture;
 
 namespace {
 
+// What the plan windows of one run share, as the main window holds it.
+PlanChoices runChoices;
+
 // The plan list as the plan window shows it: the program's model of the
 // plan in a table view with one row selectable at a time, and its export
 // menu.
@@ -45,15 +48,16 @@ struct PlanListFixture {
     PlanExporter* exporter = nullptr;   // owned by the list
 
     explicit PlanListFixture(const LoanInputs& inputs = startUpInputs)
-        : model(new PlanModel(PlanOf(inputs), list))
+        : model(new PlanModel(PlanOf(inputs), CalendarMonth{2027, 1},
+                              ParseLoanInputs(inputs).fixedYears * 12, list))
     {
         list->setModel(model);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->resize(473, 535);
         window->resize(473, 535);
-        menu = &InstallPlanExport(*list, SummaryOf(inputs));
-        exporter = &menu->Exporter();
+        exporter = new PlanExporter(*model, SummaryOf(inputs), list);
+        menu = new PlanExportMenu(*list, *exporter, runChoices);
         window->show();
     }
 
@@ -268,7 +272,7 @@ private slots:
         PlanListFixture plan;
         QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
         QList<CalendarMonth> heard;
-        QObject::connect(plan.exporter, &PlanExporter::firstRateChanged,
+        QObject::connect(plan.menu, &PlanExportMenu::firstRateChosen,
                          [&heard](CalendarMonth chosen) { heard << chosen; });
         QSignalSpy finished(plan.menu, &PlanExportMenu::finished);
         QString title, shownBefore, focusClass, spokenName;
@@ -307,6 +311,57 @@ private slots:
         QCOMPARE(finished.size(), confirmed ? 1 : 0);
         if (confirmed)
             QCOMPARE(finished.front().front().toString(), "Erste Rate " + chosen);
+    }
+
+    // "Plan anpassen …" opens its dialog on the exporter's adjustment;
+    // "Übernehmen" gives the documents the adjustment, holds it for the run
+    // and tells the window, which builds the plan; "Abbrechen" changes
+    // nothing and tells nothing.
+    void adjustmentIsAppliedThroughItsDialog_data()
+    {
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("Übernehmen") << true;
+        QTest::newRow("Abbrechen") << false;
+    }
+
+    void adjustmentIsAppliedThroughItsDialog()
+    {
+        QFETCH(bool, applied);
+        runChoices.adjustment.reset();
+        PlanListFixture plan;
+        QVERIFY(QTest::qWaitForWindowActive(plan.window.get()));
+        QList<float> heard;
+        QObject::connect(plan.menu, &PlanExportMenu::adjustmentChosen,
+                         [&heard](const PlanAdjustment& chosen) { heard << chosen.yearlyRepayment; });
+        QSignalSpy finished(plan.menu, &PlanExportMenu::finished);
+        QString title, shownBefore;
+        QTimer watch;
+        StartWatch(watch, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            watch.stop();
+            title = dialog->windowTitle();
+            auto* field = qobject_cast<QSpinBox*>(dialog->focusWidget());
+            if (!field) {
+                dialog->reject();
+                return;
+            }
+            shownBefore = field->text();
+            QTest::keySequence(field, QKeySequence::SelectAll);
+            QTest::keyClicks(field, "1000");
+            QTest::keyClick(field, applied ? Qt::Key_Return : Qt::Key_Escape);
+        });
+
+        plan.Action("Plan &anpassen …")->trigger();
+
+        QCOMPARE(title, QString("Plan anpassen"));
+        QCOMPARE(shownBefore, QString("0"));
+        QCOMPARE(heard, applied ? QList<float>{1000} : QList<float>());
+        QCOMPARE(plan.exporter->Summary().adjustment.yearlyRepayment, applied ? 1000.0f : 0.0f);
+        QCOMPARE(runChoices.adjustment.has_value(), applied);
+        QCOMPARE(finished.size(), 0);
+        runChoices.adjustment.reset();
     }
 
     // The print dialog's range reaches the last page of the plan in either
@@ -761,10 +816,12 @@ private slots:
 
         QCOMPARE(names, (QStringList{"Zeile kopieren", "Ganzen Plan kopieren", "",
                                      "Speichern unter …", "Drucken …", "Als PDF speichern …",
-                                     "Als Excel-Datei speichern …", "", "Erste Rate im 01.2027 …"}));
-        QCOMPARE(shortcuts, (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "", "", ""}));
+                                     "Als Excel-Datei speichern …", "", "Erste Rate im 01.2027 …",
+                                     "Plan anpassen …"}));
+        QCOMPARE(shortcuts,
+                 (QStringList{"Ctrl+C", "Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "", "", "", ""}));
         QCOMPARE(separators, (QStringList{"2", "6"}));
-        QCOMPARE(enabled, (QList<bool>{selectedRow >= 0, true, true, true, true, true, true}));
+        QCOMPARE(enabled, (QList<bool>{selectedRow >= 0, true, true, true, true, true, true, true}));
         if (how == "right click") {
             QCOMPARE(menuPlace.topLeft(), plan.list->viewport()->mapToGlobal(inRow));
         } else {

@@ -210,7 +210,7 @@ private slots:
         // reads aloud.
         QTRY_COMPARE_WITH_TIMEOUT(
             Announced(fixture.dialog),
-            QString("Ohne Anpassung letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit Anpassung "
+            QString("Ohne Anpassung, letzte Rate 05.2042, Zinsen gesamt 24.294,53 €. Mit Anpassung, "
                     "letzte Rate 08.2038, Zinsen gesamt 16.977,72 €, 45 Monate früher, 7.316,81 € "
                     "weniger Zinsen. Restschuld am Ende der Zinsfestschreibung im 06.2037, "
                     "6.785,87 €. Effektiver Jahreszins nach PAngV 4,75 Prozent. Über dem "
@@ -332,7 +332,7 @@ private slots:
         fixture.Type(field, typed);
         QCOMPARE(QToolTip::text(), tip);
         QVERIFY(QToolTip::isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(Announced(fixture.dialog).startsWith(tip + ". Ohne Anpassung "),
+        QTRY_VERIFY_WITH_TIMEOUT(Announced(fixture.dialog).startsWith(tip + ". Ohne Anpassung, "),
                                  3000);
         QTest::keyClick(fixture.Field(field), Qt::Key_Tab);
         QCOMPARE(fixture.Shown(field), shownAfter);
