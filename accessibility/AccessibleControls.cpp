@@ -4,10 +4,10 @@
 #include "accessibility/AccessibleLineEdit.h"
 #include "accessibility/AccessibleMenuEntry.h"
 #include "accessibility/FirstEntryOnOpening.h"
-#include "accessibility/LinesOfText.h"
+#include "accessibility/AccessibleLabel.h"
 #include "accessibility/AccessibleSlider.h"
 #include "accessibility/Announcer.h"
-#include "accessibility/OwnInterface.h"
+#include "accessibility/AccessibleControls_p.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -39,7 +39,7 @@ QAccessibleInterface* CreateAccessibleControl(const QString&, QObject* object)
         return nullptr;
     if (auto* action = qobject_cast<QAction*>(object)) {
         QMenu* menu = MenuOf(*action);
-        if (menu && OwnInterfaceOf(*menu) == OwnInterface::MenuWithShortcuts)
+        if (menu && OwnInterfaceOf(*menu) == OwnInterface::MenuEntries)
             return CreateAccessibleMenuEntry(*menu, *action);
         return nullptr;
     }
@@ -56,17 +56,17 @@ QAccessibleInterface* CreateAccessibleControl(const QString&, QObject* object)
         if (auto* slider = qobject_cast<QSlider*>(object))
             return CreateAccessibleSlider(*slider);
         return nullptr;
-    case OwnInterface::PushButton:
+    case OwnInterface::Button:
         if (auto* button = qobject_cast<QPushButton*>(object))
             return CreateAccessibleButton(*button);
         return nullptr;
-    case OwnInterface::LinesOfText:
+    case OwnInterface::Label:
         if (auto* label = qobject_cast<QLabel*>(object))
-            return CreateAccessibleLines(*label);
+            return CreateAccessibleLabel(*label);
         return nullptr;
     case OwnInterface::AnnouncingWindow:
         return CreateAccessibleAnnouncingWindow(*static_cast<QWidget*>(object));
-    case OwnInterface::MenuWithShortcuts:
+    case OwnInterface::MenuEntries:
         return nullptr;  // the menu is Qt's; only its entries are the program's
     }
     return nullptr;
@@ -106,12 +106,12 @@ void ReadAsEuros(QLineEdit& field)
 
 void PressOnlyWhenUnblocked(QPushButton& button)
 {
-    MarkForOwnInterface(button, OwnInterface::PushButton);
+    MarkForOwnInterface(button, OwnInterface::Button);
 }
 
 void NameShortcutsOfEntries(QMenu& menu)
 {
-    MarkForOwnInterface(menu, OwnInterface::MenuWithShortcuts);
+    MarkForOwnInterface(menu, OwnInterface::MenuEntries);
     MakeFirstEntryCurrentOnOpening(menu);
 }
 

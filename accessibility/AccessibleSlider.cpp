@@ -3,7 +3,7 @@
 #include "accessibility/AccessibleControls.h"
 #include "accessibility/AfterReply.h"
 #include "accessibility/ModalBlocking.h"
-#include "accessibility/OwnInterface.h"
+#include "accessibility/AccessibleControls_p.h"
 #include "loan/ResultTexts.h"
 #include "loan/SpokenTexts.h"
 

@@ -1,6 +1,6 @@
 #include "accessibility/Announcer.h"
 
-#include "accessibility/OwnInterface.h"
+#include "accessibility/AccessibleControls_p.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

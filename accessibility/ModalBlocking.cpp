@@ -1,7 +1,7 @@
 #include "accessibility/ModalBlocking.h"
 
 #include "accessibility/AccessibleControls.h"
-#include "accessibility/OwnInterface.h"
+#include "accessibility/AccessibleControls_p.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "accessibility/OwnInterface.h"
+#include "accessibility/AccessibleControls_p.h"
 
 #include <QVariant>
 

@@ -10,10 +10,10 @@ enum class OwnInterface {
     WholeLineEdit,
     EuroLineEdit,
     Slider,
-    MenuWithShortcuts,
+    MenuEntries,
     AnnouncingWindow,
-    PushButton,
-    LinesOfText,
+    Button,
+    Label,
 };
 
 void MarkForOwnInterface(QObject& object, OwnInterface kind);

@@ -1,7 +1,7 @@
-#include "accessibility/LinesOfText.h"
+#include "accessibility/AccessibleLabel.h"
 
 #include "accessibility/AccessibleControls.h"
-#include "accessibility/OwnInterface.h"
+#include "accessibility/AccessibleControls_p.h"
 #include "accessibility/SpokenLines.h"
 
 #include <QAccessible>
@@ -72,9 +72,9 @@ private:
 // screen reader reads it line by line instead of as one long utterance, in
 // words where the label shows signs that a voice would name. Offsets count
 // in the words read.
-class AccessibleLines final : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessibleLabel final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleLines(QLabel* label) : QAccessibleWidget(label, QAccessible::EditableText) {}
+    explicit AccessibleLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -195,14 +195,14 @@ private:
 
 } // namespace
 
-QAccessibleInterface* CreateAccessibleLines(QLabel& label)
+QAccessibleInterface* CreateAccessibleLabel(QLabel& label)
 {
-    return new AccessibleLines(&label);
+    return new AccessibleLabel(&label);
 }
 
 void ReadLineByLine(QLabel& label)
 {
-    MarkForOwnInterface(label, OwnInterface::LinesOfText);
+    MarkForOwnInterface(label, OwnInterface::Label);
     label.setFocusPolicy(Qt::StrongFocus);
     label.installEventFilter(new LineCursor(label));
 }

@@ -6,6 +6,6 @@ namespace tilgomat {
 
 // What a screen reader finds in a label marked to be read line by line: a
 // read-only text whose caret moves by lines.
-QAccessibleInterface* CreateAccessibleLines(QLabel& label);
+QAccessibleInterface* CreateAccessibleLabel(QLabel& label);
 
 } // namespace tilgomat
