@@ -1,26 +1,26 @@
+// The factory that gives the program's interfaces to the marked objects, the
+// marks, and the pieces the interfaces share.
 #include "accessibility/AccessibleControls.h"
 
-#include "accessibility/AccessibleButton.h"
-#include "accessibility/AccessibleLineEdit.h"
-#include "accessibility/AccessibleMenuEntry.h"
-#include "accessibility/FirstEntryOnOpening.h"
-#include "accessibility/AccessibleLabel.h"
-#include "accessibility/AccessibleSlider.h"
-#include "accessibility/Announcer.h"
 #include "accessibility/AccessibleControls_p.h"
 
 #include <QAccessible>
 #include <QAction>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QSlider>
+#include <QVariant>
+
+#include <utility>
 
 namespace tilgomat {
 
 namespace {
+
+constexpr char markProperty[] = "tilgomatOwnInterface";
 
 QMenu* MenuOf(QAction& action)
 {
@@ -79,40 +79,41 @@ void InstallAccessibleControls()
     QAccessible::installFactory(CreateAccessibleControl);
 }
 
-void ReadWhole(QLineEdit& field)
+void MarkForOwnInterface(QObject& object, OwnInterface kind)
 {
-    MarkForOwnInterface(field, OwnInterface::WholeLineEdit);
+    object.setProperty(markProperty, QVariant::fromValue(kind));
 }
 
-void ReadFileNameWhole(QDialog& dialog)
+std::optional<OwnInterface> OwnInterfaceOf(const QObject& object)
 {
-    // The names Qt gives the fields in its file dialog and print dialog.
-    for (const char* name : {"fileNameEdit", "filename"}) {
-        auto* field = dialog.findChild<QLineEdit*>(QLatin1String(name));
-        if (!field)
-            continue;
-        ReadWhole(*field);
-        // Setting the text asked for an interface while a screen reader
-        // listens; the next question finds the marked field.
-        QAccessible::deleteAccessibleInterface(
-            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(field)));
+    const QVariant kind = object.property(markProperty);
+    if (!kind.isValid())
+        return std::nullopt;
+    return kind.value<OwnInterface>();
+}
+
+void RunAfterReply(QObject& context, std::function<void()> work)
+{
+    QMetaObject::invokeMethod(&context, std::move(work), Qt::QueuedConnection);
+}
+
+QString NoAttributesInOneRun(int count, int offset, int* startOffset, int* endOffset)
+{
+    const bool inside = offset >= 0 && offset < count;
+    *startOffset = inside ? 0 : offset;
+    *endOffset = inside ? count : offset;
+    return {};
+}
+
+QString WithoutMnemonic(const QString& text)
+{
+    QString read;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index] == QLatin1Char('&') && ++index == text.size())
+            break;
+        read += text[index];
     }
-}
-
-void ReadAsEuros(QLineEdit& field)
-{
-    MarkForOwnInterface(field, OwnInterface::EuroLineEdit);
-}
-
-void PressOnlyWhenUnblocked(QPushButton& button)
-{
-    MarkForOwnInterface(button, OwnInterface::Button);
-}
-
-void NameShortcutsOfEntries(QMenu& menu)
-{
-    MarkForOwnInterface(menu, OwnInterface::MenuEntries);
-    MakeFirstEntryCurrentOnOpening(menu);
+    return read;
 }
 
 } // namespace tilgomat

@@ -1,11 +1,8 @@
-#include "accessibility/AccessibleLabel.h"
-
 #include "accessibility/AccessibleControls.h"
+
 #include "accessibility/AccessibleControls_p.h"
-#include "accessibility/SpokenLines.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -123,11 +120,7 @@ public:
     void setSelection(int, int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        const int count = characterCount();
-        const bool inside = offset >= 0 && offset < count;
-        *startOffset = inside ? 0 : offset;
-        *endOffset = inside ? count : offset;
-        return {};
+        return NoAttributesInOneRun(characterCount(), offset, startOffset, endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override
