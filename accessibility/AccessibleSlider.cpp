@@ -29,6 +29,11 @@ QString SpokenSliderValue(SliderUnit unit, int position)
 // object attributes. So the value reaches the reader in the slider's name
 // (the caption's words, see MainWindow) and, after each step, in an
 // announcement; the value text here is for readers that ask for it.
+//
+// Can go from Qt 6.8: QAccessibleAttributesInterface can report the
+// attribute "valuetext" ("4,51 Prozent"); with it the slider can offer its
+// value interface again, and MainWindow can drop the announcement of each
+// step (docs/behaviour.md, "The sliders have no value interface").
 class AccessibleSlider final : public BlockableWidget {
 public:
     AccessibleSlider(QSlider* slider, SliderUnit unit)

@@ -19,6 +19,9 @@ namespace tilgomat {
 // that nobody sees: accessible objects only, inside an equally invisible
 // status region (which spares the user the word "notification" before every
 // text).
+//
+// Can go from Qt 6.8: QAccessibleAnnouncementEvent says a text directly
+// (docs/behaviour.md, "Announcements are notifications that nobody sees").
 class Announcer final : public QObject {
     Q_OBJECT
 
