@@ -156,19 +156,14 @@ public:
                          area.height());
         return QRect(Field()->mapToGlobal(cell.topLeft()), cell.size());
     }
+    // The caret position nearest the point, as Qt's own interface finds
+    // it, on the same digits in the text read.
     int offsetAtPoint(const QPoint& point) const override
     {
         const QPoint inField = Field()->mapFromGlobal(point);
         if (!Field()->rect().contains(inField))
             return -1;
-        const QString shown = Field()->displayText();
-        const QFontMetrics metrics = Field()->fontMetrics();
-        const int x = inField.x() - TextArea().left();
-        for (int offset = 0; offset < shown.size(); ++offset) {
-            if (x < metrics.horizontalAdvance(shown.left(offset + 1)))
-                return SpokenOffset(offset);
-        }
-        return SpokenOffset(static_cast<int>(shown.size()));
+        return SpokenOffset(Field()->cursorPositionAt(inField));
     }
     void scrollToSubstring(int startIndex, int) override { setCursorPosition(startIndex); }
 

@@ -613,6 +613,31 @@ private slots:
         QCOMPARE(texts->characterRect(3), texts->characterRect(2));
     }
 
+    void resultOffsetAtPointOnTheSameDigits_data()
+    {
+        QTest::addColumn<int>("fieldOffset");
+        QTest::addColumn<int>("spokenOffset");
+        QTest::newRow("start") << 0 << 0;                  // "|26255.51": "|26.255,51 €"
+        QTest::newRow("after the thousands") << 2 << 3;    // "26|255.51": "26.|255,51 €"
+        QTest::newRow("before the cents") << 6 << 7;       // "26255.|51": "26.255,|51 €"
+        QTest::newRow("end") << 8 << 11;                   // "26255.51|": "26.255,51 €|"
+    }
+
+    // A point on a result gives the caret position nearest to it in the
+    // field, as Qt's own interface does, on the same digits of the German
+    // amount read; a point beside the field gives none.
+    void resultOffsetAtPointOnTheSameDigits()
+    {
+        QFETCH(int, fieldOffset);
+        QFETCH(int, spokenOffset);
+        auto* field = fixture.Control<QLineEdit>("remainingDebt");
+        field->setCursorPosition(fieldOffset);
+        const QPoint caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QAccessibleTextInterface* texts = Accessible("remainingDebt")->textInterface();
+        QCOMPARE(texts->offsetAtPoint(field->mapToGlobal(caret)), spokenOffset);
+        QCOMPARE(texts->offsetAtPoint(field->mapToGlobal(QPoint(-1, caret.y()))), -1);
+    }
+
     void typedFieldReadWholeWithSelectionAndCursor()
     {
         auto* credit = fixture.Control<QLineEdit>("credit");
