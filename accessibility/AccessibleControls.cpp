@@ -22,6 +22,12 @@ namespace {
 
 constexpr char markProperty[] = "tilgomatOwnInterface";
 
+struct Mark {
+    OwnInterface kind;
+    // The class the object was when marked, its most derived one.
+    const QMetaObject* markedAs;
+};
+
 QMenu* MenuOf(QAction& action)
 {
     for (QObject* holder : action.associatedObjects()) {
@@ -43,6 +49,8 @@ QAccessibleInterface* CreateAccessibleControl(const QString&, QObject* object)
             return CreateAccessibleMenuEntry(*menu, *action);
         return nullptr;
     }
+    // A widget being destroyed gets no interface (OwnInterfaceOf), as in
+    // Qt's own factory, which asks whether the widget's destructor runs.
     const std::optional<OwnInterface> own = OwnInterfaceOf(*object);
     if (!own || !object->isWidgetType())
         return nullptr;
@@ -81,15 +89,25 @@ void InstallAccessibleControls()
 
 void MarkForOwnInterface(QObject& object, OwnInterface kind)
 {
-    object.setProperty(markProperty, QVariant::fromValue(kind));
+    object.setProperty(markProperty, QVariant::fromValue(Mark{kind, object.metaObject()}));
 }
 
+// Qt's factory gives no interface to a widget whose destructor runs: the
+// QWidget destructor takes the widget's interface out of Qt's cache when it
+// emits destroyed(), and one made after that for the focus or the leave
+// event the destruction sends would stay there, for a widget that is gone.
+// Qt asks QWidgetPrivate's in_destructor, which is private, and destroyed()
+// comes too late to tell. What tells it publicly: C++ makes an object the
+// class of each destructor as it runs, so once the marked class's
+// destructor has finished, the object is no longer the class it was marked
+// as. Every marked class is more than a plain QWidget, whose destructor
+// sets in_destructor, so the mark ends no later than Qt's guard begins.
 std::optional<OwnInterface> OwnInterfaceOf(const QObject& object)
 {
-    const QVariant kind = object.property(markProperty);
-    if (!kind.isValid())
+    const QVariant mark = object.property(markProperty);
+    if (!mark.isValid() || mark.value<Mark>().markedAs != object.metaObject())
         return std::nullopt;
-    return kind.value<OwnInterface>();
+    return mark.value<Mark>().kind;
 }
 
 void RunAfterReply(QObject& context, std::function<void()> work)

@@ -38,6 +38,8 @@ enum class OwnInterface {
 };
 
 void MarkForOwnInterface(QObject& object, OwnInterface kind);
+// The mark, while the object is still of the class it was marked as: once
+// the destructor of a class below it runs, it has none (see the factory).
 std::optional<OwnInterface> OwnInterfaceOf(const QObject& object);
 
 // --- The interfaces, one file each

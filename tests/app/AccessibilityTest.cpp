@@ -5,12 +5,14 @@
 #include "MainWindowFixture.h"
 #include "app/QtGermanTranslation.h"
 #include "accessibility/AccessibleControls.h"
+#include "accessibility/Announcer.h"
 #include "support/ModalWatch.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDate>
+#include <QDialog>
 #include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -59,6 +61,20 @@ bool SpeaksThroughOwnInterface(QObject* object)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
     return accessible && QByteArray(typeid(*accessible).name()).contains("tilgomat");
 }
+
+// Calls `ask` while its parent deletes its children, in the parent's
+// destructor.
+class AskingOnDestruction final : public QObject {
+public:
+    AskingOnDestruction(QObject& parent, std::function<void()> ask)
+        : QObject(&parent), ask(std::move(ask))
+    {
+    }
+    ~AskingOnDestruction() override { ask(); }
+
+private:
+    std::function<void()> ask;
+};
 
 // Calls `look` whenever the object is about to get the focus, before Qt
 // reports that focus to a screen reader.
@@ -164,6 +180,23 @@ private slots:
         qtObjects << copy;
         for (QObject* object : qtObjects)
             QVERIFY2(!SpeaksThroughOwnInterface(object), object->metaObject()->className());
+    }
+
+    // A window whose destructor runs gets none of the program's interfaces,
+    // as Qt's factory gives none to a widget being destroyed: asked for
+    // while the window deletes its children, with its announcer still there.
+    void noOwnInterfaceForAWindowBeingDestroyed()
+    {
+        QDialog living;
+        new tilgomat::Announcer(living);
+        QVERIFY(SpeaksThroughOwnInterface(&living));
+        bool own = true;
+        {
+            QDialog window;
+            new AskingOnDestruction(window, [&] { own = SpeaksThroughOwnInterface(&window); });
+            new tilgomat::Announcer(window);
+        }
+        QVERIFY(!own);
     }
 
     void qtDialogFileNamesReadWhole_data()
