@@ -84,14 +84,15 @@ protected:
 // after some seconds: work that opens a box, a dialog or a menu would hold
 // it until the user closed that again. Qt's own buttons answer so too: their
 // press is an animateClick(), which clicks once the event loop runs again.
+//
 // Runs work from the event loop, after the current call has returned;
 // never when context is gone by then.
 void RunAfterReply(QObject& context, std::function<void()> work);
 
-// The text's attributes, QAccessibleTextInterface::attributes() for a text
-// of count characters: none, in one run over the whole text. Qt 6.4's own
-// interfaces report runs of length zero, and Orca 43 rebuilds the text from
-// the runs without its last character: "65000" is read as "6500".
+// QAccessibleTextInterface::attributes() for a text of count characters:
+// none, in one run over the whole text, where Qt 6.4's own interfaces
+// report runs of length zero (see AccessibleLineEdit.cpp for what Orca 43
+// makes of those).
 QString NoAttributesInOneRun(int count, int offset, int* startOffset, int* endOffset);
 
 // A control's text as it is read: "&Drucken …" is "Drucken …", and "&&"
