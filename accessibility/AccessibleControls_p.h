@@ -1,12 +1,14 @@
 #pragma once
 // Inside the program's accessible interfaces: what the files of this folder
 // share, and nothing the rest of the program includes (that is
-// AccessibleControls.h and Announcer.h).
+// AccessibleControls.h, Announcer.h and ConfirmationBeforeReread.h).
 //
 // One name for each kind of interface: the Qt control it stands for. Its
-// mark is OwnInterface::<Control>, its class Accessible<Control>, defined in
-// Accessible<Control>.cpp with CreateAccessible<Control>() and the marking
-// functions of AccessibleControls.h that install it.
+// class is Accessible<Control>, in Accessible<Control>.cpp with
+// CreateAccessible<Control>() and the marking functions of
+// AccessibleControls.h that install it; its mark names the control too
+// (WholeLineEdit and EuroLineEdit the two ways a line edit is read). The
+// announcing window's is in Announcer.cpp, beside the announcer.
 #include <QAccessibleWidget>
 #include <QObject>
 #include <QString>
