@@ -1,20 +1,16 @@
-#include "accessibility/AccessibleButton.h"
+#include "accessibility/AccessibleControls.h"
 
-#include "accessibility/ModalBlocking.h"
-#include "accessibility/WithoutMnemonic.h"
+#include "accessibility/AccessibleControls_p.h"
 
-#include <QAccessibleWidget>
 #include <QPushButton>
 
 namespace tilgomat {
 
 namespace {
 
-class AccessibleButton final : public QAccessibleWidget {
+class AccessibleButton final : public BlockableWidget {
 public:
-    explicit AccessibleButton(QPushButton* button) : QAccessibleWidget(button, QAccessible::Button)
-    {
-    }
+    explicit AccessibleButton(QPushButton* button) : BlockableWidget(button, QAccessible::Button) {}
 
     QString text(QAccessible::Text kind) const override
     {
@@ -25,10 +21,9 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = BlockableWidget::state();
         state.pressed = Button()->isDown();
         state.defaultButton = Button()->isDefault();
-        state.disabled = state.disabled || BlockedByModalWindow(*Button());
         return state;
     }
 
@@ -38,10 +33,10 @@ public:
     }
     void doAction(const QString& name) override
     {
-        if (!Button()->isEnabled() || BlockedByModalWindow(*Button()))
+        if (!Button()->isEnabled() || Blocked())
             return;
         // As Qt's own buttons do: the click follows once the call has
-        // returned (see AfterReply.h), and the button is seen pressed
+        // returned (see RunAfterReply), and the button is seen pressed
         // meanwhile, as after the space bar.
         if (name == pressAction())
             Button()->animateClick();
@@ -58,6 +53,11 @@ private:
 QAccessibleInterface* CreateAccessibleButton(QPushButton& button)
 {
     return new AccessibleButton(&button);
+}
+
+void PressOnlyWhenUnblocked(QPushButton& button)
+{
+    MarkForOwnInterface(button, OwnInterface::Button);
 }
 
 } // namespace tilgomat

@@ -1,26 +1,32 @@
+// The factory that gives the program's interfaces to the marked objects, the
+// marks, and the pieces the interfaces share.
 #include "accessibility/AccessibleControls.h"
 
-#include "accessibility/AccessibleButton.h"
-#include "accessibility/AccessibleLineEdit.h"
-#include "accessibility/AccessibleMenuEntry.h"
-#include "accessibility/FirstEntryOnOpening.h"
-#include "accessibility/LinesOfText.h"
-#include "accessibility/AccessibleSlider.h"
-#include "accessibility/Announcer.h"
-#include "accessibility/OwnInterface.h"
+#include "accessibility/AccessibleControls_p.h"
 
 #include <QAccessible>
 #include <QAction>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QSlider>
+#include <QVariant>
+
+#include <utility>
 
 namespace tilgomat {
 
 namespace {
+
+constexpr char markProperty[] = "tilgomatOwnInterface";
+
+struct Mark {
+    OwnInterface kind;
+    // The class the object was when marked, its most derived one.
+    const QMetaObject* markedAs;
+};
 
 QMenu* MenuOf(QAction& action)
 {
@@ -39,10 +45,12 @@ QAccessibleInterface* CreateAccessibleControl(const QString&, QObject* object)
         return nullptr;
     if (auto* action = qobject_cast<QAction*>(object)) {
         QMenu* menu = MenuOf(*action);
-        if (menu && OwnInterfaceOf(*menu) == OwnInterface::MenuWithShortcuts)
+        if (menu && OwnInterfaceOf(*menu) == OwnInterface::MenuEntries)
             return CreateAccessibleMenuEntry(*menu, *action);
         return nullptr;
     }
+    // A widget being destroyed gets no interface (OwnInterfaceOf), as in
+    // Qt's own factory, which asks whether the widget's destructor runs.
     const std::optional<OwnInterface> own = OwnInterfaceOf(*object);
     if (!own || !object->isWidgetType())
         return nullptr;
@@ -56,17 +64,17 @@ QAccessibleInterface* CreateAccessibleControl(const QString&, QObject* object)
         if (auto* slider = qobject_cast<QSlider*>(object))
             return CreateAccessibleSlider(*slider);
         return nullptr;
-    case OwnInterface::PushButton:
+    case OwnInterface::Button:
         if (auto* button = qobject_cast<QPushButton*>(object))
             return CreateAccessibleButton(*button);
         return nullptr;
-    case OwnInterface::LinesOfText:
+    case OwnInterface::Label:
         if (auto* label = qobject_cast<QLabel*>(object))
-            return CreateAccessibleLines(*label);
+            return CreateAccessibleLabel(*label);
         return nullptr;
     case OwnInterface::AnnouncingWindow:
         return CreateAccessibleAnnouncingWindow(*static_cast<QWidget*>(object));
-    case OwnInterface::MenuWithShortcuts:
+    case OwnInterface::MenuEntries:
         return nullptr;  // the menu is Qt's; only its entries are the program's
     }
     return nullptr;
@@ -79,40 +87,51 @@ void InstallAccessibleControls()
     QAccessible::installFactory(CreateAccessibleControl);
 }
 
-void ReadWhole(QLineEdit& field)
+void MarkForOwnInterface(QObject& object, OwnInterface kind)
 {
-    MarkForOwnInterface(field, OwnInterface::WholeLineEdit);
+    object.setProperty(markProperty, QVariant::fromValue(Mark{kind, object.metaObject()}));
 }
 
-void ReadFileNameWhole(QDialog& dialog)
+// Qt's factory gives no interface to a widget whose destructor runs: the
+// QWidget destructor takes the widget's interface out of Qt's cache when it
+// emits destroyed(), and one made after that for the focus or the leave
+// event the destruction sends would stay there, for a widget that is gone.
+// Qt asks QWidgetPrivate's in_destructor, which is private, and destroyed()
+// comes too late to tell. What tells it publicly: C++ makes an object the
+// class of each destructor as it runs, so once the marked class's
+// destructor has finished, the object is no longer the class it was marked
+// as. Every marked class is more than a plain QWidget, whose destructor
+// sets in_destructor, so the mark ends no later than Qt's guard begins.
+std::optional<OwnInterface> OwnInterfaceOf(const QObject& object)
 {
-    // The names Qt gives the fields in its file dialog and print dialog.
-    for (const char* name : {"fileNameEdit", "filename"}) {
-        auto* field = dialog.findChild<QLineEdit*>(QLatin1String(name));
-        if (!field)
-            continue;
-        ReadWhole(*field);
-        // Setting the text asked for an interface while a screen reader
-        // listens; the next question finds the marked field.
-        QAccessible::deleteAccessibleInterface(
-            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(field)));
+    const QVariant mark = object.property(markProperty);
+    if (!mark.isValid() || mark.value<Mark>().markedAs != object.metaObject())
+        return std::nullopt;
+    return mark.value<Mark>().kind;
+}
+
+void RunAfterReply(QObject& context, std::function<void()> work)
+{
+    QMetaObject::invokeMethod(&context, std::move(work), Qt::QueuedConnection);
+}
+
+QString NoAttributesInOneRun(int count, int offset, int* startOffset, int* endOffset)
+{
+    const bool inside = offset >= 0 && offset < count;
+    *startOffset = inside ? 0 : offset;
+    *endOffset = inside ? count : offset;
+    return {};
+}
+
+QString WithoutMnemonic(const QString& text)
+{
+    QString read;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index] == QLatin1Char('&') && ++index == text.size())
+            break;
+        read += text[index];
     }
-}
-
-void ReadAsEuros(QLineEdit& field)
-{
-    MarkForOwnInterface(field, OwnInterface::EuroLineEdit);
-}
-
-void PressOnlyWhenUnblocked(QPushButton& button)
-{
-    MarkForOwnInterface(button, OwnInterface::PushButton);
-}
-
-void NameShortcutsOfEntries(QMenu& menu)
-{
-    MarkForOwnInterface(menu, OwnInterface::MenuWithShortcuts);
-    MakeFirstEntryCurrentOnOpening(menu);
+    return read;
 }
 
 } // namespace tilgomat

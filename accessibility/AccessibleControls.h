@@ -7,6 +7,8 @@
 //
 // Mark an object right after creating it, before it is shown or given a
 // text or value: Qt keeps the first interface a screen reader asked for.
+// Each marking function sits in the file of the interface it installs,
+// named below; AccessibleControls_p.h holds what those files share.
 class QAbstractItemView;
 class QDialog;
 class QLabel;
@@ -25,9 +27,13 @@ enum class SliderUnit {
     Years,                 // position 11 is 11 Jahre
 };
 
+// --- AccessibleControls.cpp: the factory
+
 // Installs the program's interfaces for the marked objects; once, before
 // the first window is created. More calls change nothing.
 void InstallAccessibleControls();
+
+// --- AccessibleLineEdit.cpp
 
 // The field is read whole, with every character.
 void ReadWhole(QLineEdit& field);
@@ -46,26 +52,44 @@ void ReadAsEuros(QLineEdit& field);
 // "26.255,51 €, unverändert, gilt für frühere Eingaben"; the field shows
 // what it showed.
 void ReadAsEarlierResult(QLineEdit& field, bool earlier);
+
+// --- AccessibleSlider.cpp
+
 // The slider's value is told in its unit.
 void SpeakValueIn(QSlider& slider, SliderUnit unit);
+
+// --- AccessibleButton.cpp
+
 // The button's press works for assistive technology only while no modal
-// window blocks the button's window (see ModalBlocking.h).
+// window blocks the button's window (see ReportBlockedControls).
 void PressOnlyWhenUnblocked(QPushButton& button);
+
+// --- AccessibleLabel.cpp
+
+// The label's text is read line by line: it takes the focus by Tab, and Up,
+// Down, Ctrl+Home and Ctrl+End move a reader's caret over its lines while
+// nothing changes on screen. Mark the label before it gets its text.
+void ReadLineByLine(QLabel& label);
+
+// --- AccessibleMenuEntry.cpp
+
+// The menu's entries name their shortcuts, and whenever the menu opens its
+// first enabled entry is current, so a screen reader says it at once.
+void NameShortcutsOfEntries(QMenu& menu);
+
+// --- ModalBlocking.cpp
+
 // While a modal window blocks the window, its marked controls report
 // themselves not enabled and do nothing that assistive technology asks, as
 // they take no input from keyboard and mouse; screen readers are told when
 // that begins and ends. The window looks the same all the while.
 void ReportBlockedControls(QWidget& window);
+
+// --- CurrentCellOnFocus.cpp
+
 // Each time the view gets the focus, its current cell is reported to
 // assistive technology after the view itself, so the reader says the row
 // the user is on.
 void ReportCurrentCellOnFocus(QAbstractItemView& view);
-// The label's text is read line by line: it takes the focus by Tab, and Up,
-// Down, Ctrl+Home and Ctrl+End move a reader's caret over its lines while
-// nothing changes on screen. Mark the label before it gets its text.
-void ReadLineByLine(QLabel& label);
-// The menu's entries name their shortcuts, and whenever the menu opens its
-// first enabled entry is current, so a screen reader says it at once.
-void NameShortcutsOfEntries(QMenu& menu);
 
 } // namespace tilgomat

@@ -1,11 +1,10 @@
-#include "accessibility/AccessibleLineEdit.h"
-
 #include "accessibility/AccessibleControls.h"
-#include "accessibility/AfterReply.h"
-#include "accessibility/ModalBlocking.h"
+
+#include "accessibility/AccessibleControls_p.h"
 #include "loan/SpokenTexts.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
+#include <QDialog>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -22,42 +21,42 @@ constexpr char earlierResultProperty[] = "tilgomatEarlierResult";
 // A figure in euros as a German hears it, "26255.51" as "26.255,51 €", and
 // where each of the figure's characters lies in it: a caret or selection
 // between two digits of the figure lies between the same two digits here.
-struct HeardAmount {
+struct SpokenAmount {
     QString text;
     std::vector<int> offsets;  // one for each offset in the figure, its end included
 
     // earlier: the figure belongs to earlier inputs, which is said after it.
     // The figure's end is the end of all that is read, so the whole figure
     // selected is read with those words, never as a current figure alone.
-    HeardAmount(const QString& figure, bool earlier)
+    SpokenAmount(const QString& figure, bool earlier)
     {
         if (figure.isEmpty()) {
             offsets.push_back(0);
             return;
         }
         text = QString::fromUtf8(SpokenFigure(figure.toStdString()) + " €");
-        int heard = 0;
+        int spoken = 0;
         for (const QChar character : figure) {
             const QChar said = character == u'.' ? u',' : character;
             // Skips the thousands' points, which the figure does not have.
-            while (heard < text.size() && text[heard] != said)
-                ++heard;
-            offsets.push_back(heard);
-            heard = std::min(heard + 1, static_cast<int>(text.size()));
+            while (spoken < text.size() && text[spoken] != said)
+                ++spoken;
+            offsets.push_back(spoken);
+            spoken = std::min(spoken + 1, static_cast<int>(text.size()));
         }
         if (earlier)
             text = QString::fromUtf8(SpokenAsEarlierResult(text.toStdString()));
         offsets.push_back(static_cast<int>(text.size()));
     }
 
-    int FigureOffset(int heardOffset) const
+    int FieldOffset(int spokenOffset) const
     {
-        const auto at = std::lower_bound(offsets.begin(), offsets.end(), heardOffset);
+        const auto at = std::lower_bound(offsets.begin(), offsets.end(), spokenOffset);
         return static_cast<int>((at == offsets.end() ? offsets.end() - 1 : at) - offsets.begin());
     }
-    int HeardOffset(int figureOffset) const
+    int SpokenOffset(int fieldOffset) const
     {
-        return offsets[std::clamp(figureOffset, 0, static_cast<int>(offsets.size()) - 1)];
+        return offsets[std::clamp(fieldOffset, 0, static_cast<int>(offsets.size()) - 1)];
     }
 };
 
@@ -67,12 +66,12 @@ struct HeardAmount {
 // "0.00" as "0.0". Here the whole text is one run without attributes. A
 // field of euros is read as a German amount, while the caret and selection
 // stay on the digits they are on in the field.
-class AccessibleLineEdit final : public QAccessibleWidget,
+class AccessibleLineEdit final : public BlockableWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
 public:
     AccessibleLineEdit(QLineEdit* field, bool euros)
-        : QAccessibleWidget(field, QAccessible::EditableText), euros(euros)
+        : BlockableWidget(field, QAccessible::EditableText), euros(euros)
     {
     }
 
@@ -88,48 +87,33 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return ReadText();
+            return SpokenText();
         return QAccessibleWidget::text(kind);
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = BlockableWidget::state();
         state.readOnly = Field()->isReadOnly();
         state.editable = !Field()->isReadOnly();
         state.selectableText = true;
         state.passwordEdit = Field()->echoMode() != QLineEdit::Normal;
-        state.disabled = state.disabled || Blocked();
         return state;
-    }
-
-    void doAction(const QString& name) override
-    {
-        if (Blocked())
-            return;
-        RunAfterReply(*Field(), [this, name] {
-            if (!Blocked())
-                QAccessibleWidget::doAction(name);
-        });
     }
 
     // --- text
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        const int count = characterCount();
-        const bool inside = offset >= 0 && offset < count;
-        *startOffset = inside ? 0 : offset;
-        *endOffset = inside ? count : offset;
-        return {};
+        return NoAttributesInOneRun(characterCount(), offset, startOffset, endOffset);
     }
     QString text(int startOffset, int endOffset) const override
     {
         if (startOffset > endOffset)
             return {};
-        return ReadText().mid(startOffset, endOffset - startOffset);
+        return SpokenText().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(ReadText().size()); }
-    int cursorPosition() const override { return ReadOffset(Field()->cursorPosition()); }
+    int characterCount() const override { return static_cast<int>(SpokenText().size()); }
+    int cursorPosition() const override { return SpokenOffset(Field()->cursorPosition()); }
     void setCursorPosition(int position) override
     {
         if (!Blocked())
@@ -142,8 +126,8 @@ public:
         if (selectionIndex != 0 || !Field()->hasSelectedText())
             return;
         const int start = Field()->selectionStart();
-        *startOffset = ReadOffset(start);
-        *endOffset = ReadOffset(start + Field()->selectionLength());
+        *startOffset = SpokenOffset(start);
+        *endOffset = SpokenOffset(start + Field()->selectionLength());
     }
     void addSelection(int startOffset, int endOffset) override
     {
@@ -161,9 +145,9 @@ public:
         const int start = FieldOffset(startOffset);
         Field()->setSelection(start, FieldOffset(endOffset) - start);
     }
-    QRect characterRect(int readOffset) const override
+    QRect characterRect(int spokenOffset) const override
     {
-        const int offset = FieldOffset(readOffset);
+        const int offset = FieldOffset(spokenOffset);
         const QRect area = TextArea();
         const QString shown = Field()->displayText();
         const QFontMetrics metrics = Field()->fontMetrics();
@@ -172,19 +156,14 @@ public:
                          area.height());
         return QRect(Field()->mapToGlobal(cell.topLeft()), cell.size());
     }
+    // The caret position nearest the point, as Qt's own interface finds
+    // it, on the same digits in the text read.
     int offsetAtPoint(const QPoint& point) const override
     {
         const QPoint inField = Field()->mapFromGlobal(point);
         if (!Field()->rect().contains(inField))
             return -1;
-        const QString shown = Field()->displayText();
-        const QFontMetrics metrics = Field()->fontMetrics();
-        const int x = inField.x() - TextArea().left();
-        for (int offset = 0; offset < shown.size(); ++offset) {
-            if (x < metrics.horizontalAdvance(shown.left(offset + 1)))
-                return ReadOffset(offset);
-        }
-        return ReadOffset(static_cast<int>(shown.size()));
+        return SpokenOffset(Field()->cursorPositionAt(inField));
     }
     void scrollToSubstring(int startIndex, int) override { setCursorPosition(startIndex); }
 
@@ -213,19 +192,19 @@ private:
     {
         return Field()->echoMode() == QLineEdit::Normal ? Field()->text() : Field()->displayText();
     }
-    HeardAmount Heard() const
+    SpokenAmount Amount() const
     {
-        return HeardAmount(ShownText(), Field()->property(earlierResultProperty).toBool());
+        return SpokenAmount(ShownText(), Field()->property(earlierResultProperty).toBool());
     }
-    QString ReadText() const { return euros ? Heard().text : ShownText(); }
+    QString SpokenText() const { return euros ? Amount().text : ShownText(); }
     // Between an offset in the field and one in the text read.
-    int ReadOffset(int fieldOffset) const
+    int SpokenOffset(int fieldOffset) const
     {
-        return euros ? Heard().HeardOffset(fieldOffset) : fieldOffset;
+        return euros ? Amount().SpokenOffset(fieldOffset) : fieldOffset;
     }
-    int FieldOffset(int readOffset) const
+    int FieldOffset(int spokenOffset) const
     {
-        return euros ? Heard().FigureOffset(readOffset) : readOffset;
+        return euros ? Amount().FieldOffset(spokenOffset) : spokenOffset;
     }
 
     // Where the text starts inside the field's frame.
@@ -244,6 +223,31 @@ private:
 QAccessibleInterface* CreateAccessibleLineEdit(QLineEdit& field, bool euros)
 {
     return new AccessibleLineEdit(&field, euros);
+}
+
+void ReadWhole(QLineEdit& field)
+{
+    MarkForOwnInterface(field, OwnInterface::WholeLineEdit);
+}
+
+void ReadFileNameWhole(QDialog& dialog)
+{
+    // The names Qt gives the fields in its file dialog and print dialog.
+    for (const char* name : {"fileNameEdit", "filename"}) {
+        auto* field = dialog.findChild<QLineEdit*>(QLatin1String(name));
+        if (!field)
+            continue;
+        ReadWhole(*field);
+        // Setting the text asked for an interface while a screen reader
+        // listens; the next question finds the marked field.
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(field)));
+    }
+}
+
+void ReadAsEuros(QLineEdit& field)
+{
+    MarkForOwnInterface(field, OwnInterface::EuroLineEdit);
 }
 
 void ReadAsEarlierResult(QLineEdit& field, bool earlier)

@@ -1,7 +1,6 @@
-#include "accessibility/AccessibleMenuEntry.h"
+#include "accessibility/AccessibleControls.h"
 
-#include "accessibility/AfterReply.h"
-#include "accessibility/WithoutMnemonic.h"
+#include "accessibility/AccessibleControls_p.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -83,7 +82,7 @@ public:
     {
         return action->isSeparator() ? QStringList() : QStringList{pressAction()};
     }
-    // The entry is chosen once the call has returned (see AfterReply.h):
+    // The entry is chosen once the call has returned (see RunAfterReply):
     // the menu closes, as after a click, and what the entry opens waits on
     // its own.
     void doAction(const QString& name) override
@@ -115,6 +114,12 @@ private:
 QAccessibleInterface* CreateAccessibleMenuEntry(QMenu& menu, QAction& action)
 {
     return new AccessibleMenuEntry(&menu, &action);
+}
+
+void NameShortcutsOfEntries(QMenu& menu)
+{
+    MarkForOwnInterface(menu, OwnInterface::MenuEntries);
+    MakeFirstEntryCurrentOnOpening(menu);
 }
 
 } // namespace tilgomat

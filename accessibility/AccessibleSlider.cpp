@@ -1,13 +1,9 @@
-#include "accessibility/AccessibleSlider.h"
-
 #include "accessibility/AccessibleControls.h"
-#include "accessibility/AfterReply.h"
-#include "accessibility/ModalBlocking.h"
-#include "accessibility/OwnInterface.h"
+
+#include "accessibility/AccessibleControls_p.h"
 #include "loan/ResultTexts.h"
 #include "loan/SpokenTexts.h"
 
-#include <QAccessibleWidget>
 #include <QSlider>
 
 namespace tilgomat {
@@ -33,10 +29,15 @@ QString SpokenSliderValue(SliderUnit unit, int position)
 // object attributes. So the value reaches the reader in the slider's name
 // (the caption's words, see MainWindow) and, after each step, in an
 // announcement; the value text here is for readers that ask for it.
-class AccessibleSlider final : public QAccessibleWidget {
+//
+// Can go from Qt 6.8: QAccessibleAttributesInterface can report the
+// attribute "valuetext" ("4,51 Prozent"); with it the slider can offer its
+// value interface again, and MainWindow can drop the announcement of each
+// step (docs/behaviour.md, "The sliders have no value interface").
+class AccessibleSlider final : public BlockableWidget {
 public:
     AccessibleSlider(QSlider* slider, SliderUnit unit)
-        : QAccessibleWidget(slider, QAccessible::Slider), unit(unit)
+        : BlockableWidget(slider, QAccessible::Slider), unit(unit)
     {
     }
 
@@ -45,22 +46,6 @@ public:
         if (kind != QAccessible::Value)
             return QAccessibleWidget::text(kind);
         return SpokenSliderValue(unit, Slider()->value());
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.disabled = state.disabled || BlockedByModalWindow(*Slider());
-        return state;
-    }
-    void doAction(const QString& name) override
-    {
-        if (BlockedByModalWindow(*Slider()))
-            return;
-        RunAfterReply(*Slider(), [this, name] {
-            if (!BlockedByModalWindow(*Slider()))
-                QAccessibleWidget::doAction(name);
-        });
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "accessibility/Announcer.h"
 
-#include "accessibility/OwnInterface.h"
+#include "accessibility/AccessibleControls_p.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,14 +13,6 @@
 namespace tilgomat {
 
 namespace {
-
-// What the user heard last from the program, whichever window's announcer
-// said it: the user has one pair of ears for all of them.
-QString& LastSaid()
-{
-    static QString said;
-    return said;
-}
 
 // Longer than the pause between two keys of someone typing at an ordinary
 // pace (0.55 s), so a number typed in one go is announced once, whole.
@@ -144,6 +136,12 @@ Announcer::~Announcer()
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(region));
 }
 
+QString& Announcer::LastSaid()
+{
+    static QString said;
+    return said;
+}
+
 // The notifications take turns: a screen reader that reads a notification
 // only after the next text has appeared still finds the text it was shown
 // with, on the object it was told about.
@@ -180,6 +178,8 @@ void Announcer::AnnounceInsteadOfWaiting(const QString& text)
 
 namespace {
 
+// Qt's own interface for a window, with the announcer's status region as
+// its last child, so a screen reader finds the notification in the tree.
 class AccessibleAnnouncingWindow final : public QAccessibleWidget {
 public:
     explicit AccessibleAnnouncingWindow(QWidget& window)

@@ -19,6 +19,9 @@ namespace tilgomat {
 // that nobody sees: accessible objects only, inside an equally invisible
 // status region (which spares the user the word "notification" before every
 // text).
+//
+// Can go from Qt 6.8: QAccessibleAnnouncementEvent says a text directly
+// (docs/behaviour.md, "Announcements are notifications that nobody sees").
 class Announcer final : public QObject {
     Q_OBJECT
 
@@ -50,6 +53,9 @@ private:
     class Notification;
 
     void Say(const QString& text);
+    // What the user heard last from the program, whichever window's
+    // announcer said it: the user has one pair of ears for all of them.
+    static QString& LastSaid();
 
     QTimer rest;
     QString waiting;
@@ -57,10 +63,5 @@ private:
     std::array<Notification*, 2> notifications{};
     std::size_t turn = 0;  // the one shown last
 };
-
-// The accessible interface of a window with an announcer: Qt's own for a
-// window, with the announcer's status region as its last child, so a screen
-// reader finds the notification in the tree.
-QAccessibleInterface* CreateAccessibleAnnouncingWindow(QWidget& window);
 
 } // namespace tilgomat

@@ -1,4 +1,4 @@
-#include "accessibility/FirstEntryOnOpening.h"
+#include "accessibility/AccessibleControls_p.h"
 
 #include <QEvent>
 #include <QMenu>

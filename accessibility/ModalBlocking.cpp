@@ -1,7 +1,8 @@
-#include "accessibility/ModalBlocking.h"
-
+// The modal guard: while a modal window is open over a window, its marked
+// controls do nothing that assistive technology asks, and say so.
 #include "accessibility/AccessibleControls.h"
-#include "accessibility/OwnInterface.h"
+
+#include "accessibility/AccessibleControls_p.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,12 +17,29 @@ bool BlockedByModalWindow(const QWidget& control)
     return modal && modal->window() != control.window();
 }
 
+QAccessible::State BlockableWidget::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.disabled = state.disabled || Blocked();
+    return state;
+}
+
+void BlockableWidget::doAction(const QString& name)
+{
+    if (Blocked())
+        return;
+    RunAfterReply(*widget(), [this, name] {
+        if (!Blocked())
+            QAccessibleWidget::doAction(name);
+    });
+}
+
 namespace {
 
 // Tells assistive technology when the window's own controls stop and start
 // being enabled for it: Qt reports a change of enabled only for setEnabled(),
 // which would grey the window out.
-class BlockingReport final : public QObject {
+class BlockedControlsReport final : public QObject {
 public:
     using QObject::QObject;
 
@@ -47,7 +65,7 @@ protected:
 
 void ReportBlockedControls(QWidget& window)
 {
-    window.installEventFilter(new BlockingReport(&window));
+    window.installEventFilter(new BlockedControlsReport(&window));
 }
 
 } // namespace tilgomat

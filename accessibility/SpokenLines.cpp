@@ -1,4 +1,4 @@
-#include "accessibility/SpokenLines.h"
+#include "accessibility/AccessibleControls_p.h"
 
 #include <QRegularExpression>
 #include <QStringList>

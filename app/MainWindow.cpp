@@ -324,8 +324,9 @@ void MainWindow::ConnectControls()
         });
     }
     connect(requiredPaymentButton, &QPushButton::clicked, this,
-            &MainWindow::FillInRequiredYearlyPayment);
-    connect(maximumCreditButton, &QPushButton::clicked, this, &MainWindow::FillInMaximumCredit);
+            [this] { FillIn(*yearlyPayment, RequiredYearlyPayment, SpokenRequiredPayment); });
+    connect(maximumCreditButton, &QPushButton::clicked, this,
+            [this] { FillIn(*credit, MaximumCredit, SpokenMaximumCredit); });
     connect(aboutButton, &QPushButton::clicked, this, &MainWindow::ShowAboutBox);
     connect(planButton, &QPushButton::clicked, this, &MainWindow::ShowAmortizationPlan);
 }
@@ -417,22 +418,13 @@ void MainWindow::DrawChart()
 // The written text is an input like a typed one: the reading it causes
 // refreshes everything, unless it gives the same number as before. It is
 // spoken at once, with what it achieves, while the focus stays on the button.
-void MainWindow::FillInRequiredYearlyPayment()
+void MainWindow::FillIn(QLineEdit& field, double (*compute)(const LoanParameters&),
+                        SpokenFillIn spoken)
 {
-    const float payment = static_cast<float>(RequiredYearlyPayment(ReadInputs()));
-    const std::string written = FormatReal(payment, 2);
-    yearlyPayment->setText(QString::fromUtf8(written));
+    const std::string written = FormatReal(static_cast<float>(compute(ReadInputs())), 2);
+    field.setText(QString::fromUtf8(written));
     announcer->AnnounceInsteadOfWaiting(QString::fromUtf8(
-        SpokenRequiredPayment(written, lastReading, MakeResultTexts(lastReading, summary))));
-}
-
-void MainWindow::FillInMaximumCredit()
-{
-    const float largestCredit = static_cast<float>(MaximumCredit(ReadInputs()));
-    const std::string written = FormatReal(largestCredit, 2);
-    credit->setText(QString::fromUtf8(written));
-    announcer->AnnounceInsteadOfWaiting(QString::fromUtf8(
-        SpokenMaximumCredit(written, lastReading, MakeResultTexts(lastReading, summary))));
+        spoken(written, lastReading, MakeResultTexts(lastReading, summary))));
 }
 
 void MainWindow::ShowAboutBox()

@@ -48,8 +48,12 @@ private:
     void TipPaymentReading();
     void RefreshResults(const LoanParameters& parameters);
     void DrawChart();
-    void FillInRequiredYearlyPayment();
-    void FillInMaximumCredit();
+    // What a fill-in button says: the written text with what it achieves.
+    using SpokenFillIn = std::string (*)(const std::string& written, const LoanParameters& parameters,
+                                         const ResultTexts& results);
+    // "erf. Rate" and "max. Kredit": writes the figure computed from the
+    // inputs into the field.
+    void FillIn(QLineEdit& field, double (*compute)(const LoanParameters&), SpokenFillIn spoken);
     void ShowAboutBox();
     void ShowAmortizationPlan();
 

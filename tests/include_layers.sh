@@ -45,5 +45,20 @@ done
 # core alone.
 check_folder tests/support loan
 
+# A folder's internal header, <Name>_p.h as in Qt, is for the folder's own
+# files: its users include the public ones.
+while IFS=: read -r file line include; do
+    inside=${file#"$source_dir"/}
+    target=${include#*\"}
+    target=${target%%/*}
+    if [ "${inside%%/*}" != "$target" ]; then
+        echo "FAIL: $inside:$line includes a header internal to $target/: $include"
+        failures=$((failures + 1))
+    fi
+done < <(for folder in "${layers[@]}" tests; do
+             [ -d "$source_dir/$folder" ] && grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+_p\.h"' \
+                 --include='*.h' --include='*.cpp' "$source_dir/$folder"
+         done)
+
 echo "include layers: $failures includes running up"
 [ "$failures" -eq 0 ]

@@ -6,12 +6,14 @@
 #include "PlanDialogAnswer.h"
 #include "app/QtGermanTranslation.h"
 #include "accessibility/AccessibleControls.h"
+#include "accessibility/Announcer.h"
 #include "support/ModalWatch.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDate>
+#include <QDialog>
 #include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -60,6 +62,20 @@ bool SpeaksThroughOwnInterface(QObject* object)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
     return accessible && QByteArray(typeid(*accessible).name()).contains("tilgomat");
 }
+
+// Calls `ask` while its parent deletes its children, in the parent's
+// destructor.
+class AskingOnDestruction final : public QObject {
+public:
+    AskingOnDestruction(QObject& parent, std::function<void()> ask)
+        : QObject(&parent), ask(std::move(ask))
+    {
+    }
+    ~AskingOnDestruction() override { ask(); }
+
+private:
+    std::function<void()> ask;
+};
 
 // Calls `look` whenever the object is about to get the focus, before Qt
 // reports that focus to a screen reader.
@@ -165,6 +181,23 @@ private slots:
         qtObjects << copy;
         for (QObject* object : qtObjects)
             QVERIFY2(!SpeaksThroughOwnInterface(object), object->metaObject()->className());
+    }
+
+    // A window whose destructor runs gets none of the program's interfaces,
+    // as Qt's factory gives none to a widget being destroyed: asked for
+    // while the window deletes its children, with its announcer still there.
+    void noOwnInterfaceForAWindowBeingDestroyed()
+    {
+        QDialog living;
+        new tilgomat::Announcer(living);
+        QVERIFY(SpeaksThroughOwnInterface(&living));
+        bool own = true;
+        {
+            QDialog window;
+            new AskingOnDestruction(window, [&] { own = SpeaksThroughOwnInterface(&window); });
+            new tilgomat::Announcer(window);
+        }
+        QVERIFY(!own);
     }
 
     void qtDialogFileNamesReadWhole_data()
@@ -612,6 +645,31 @@ private slots:
         QCOMPARE(field->selectedText(), QStringLiteral("255"));
         QCOMPARE(selected(), qMakePair(3, 6));
         QCOMPARE(texts->characterRect(3), texts->characterRect(2));
+    }
+
+    void resultOffsetAtPointOnTheSameDigits_data()
+    {
+        QTest::addColumn<int>("fieldOffset");
+        QTest::addColumn<int>("spokenOffset");
+        QTest::newRow("start") << 0 << 0;                  // "|26255.51": "|26.255,51 €"
+        QTest::newRow("after the thousands") << 2 << 3;    // "26|255.51": "26.|255,51 €"
+        QTest::newRow("before the cents") << 6 << 7;       // "26255.|51": "26.255,|51 €"
+        QTest::newRow("end") << 8 << 11;                   // "26255.51|": "26.255,51 €|"
+    }
+
+    // A point on a result gives the caret position nearest to it in the
+    // field, as Qt's own interface does, on the same digits of the German
+    // amount read; a point beside the field gives none.
+    void resultOffsetAtPointOnTheSameDigits()
+    {
+        QFETCH(int, fieldOffset);
+        QFETCH(int, spokenOffset);
+        auto* field = fixture.Control<QLineEdit>("remainingDebt");
+        field->setCursorPosition(fieldOffset);
+        const QPoint caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QAccessibleTextInterface* texts = Accessible("remainingDebt")->textInterface();
+        QCOMPARE(texts->offsetAtPoint(field->mapToGlobal(caret)), spokenOffset);
+        QCOMPARE(texts->offsetAtPoint(field->mapToGlobal(QPoint(-1, caret.y()))), -1);
     }
 
     void typedFieldReadWholeWithSelectionAndCursor()

@@ -1,11 +1,8 @@
-#include "accessibility/LinesOfText.h"
-
 #include "accessibility/AccessibleControls.h"
-#include "accessibility/OwnInterface.h"
-#include "accessibility/SpokenLines.h"
+
+#include "accessibility/AccessibleControls_p.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -72,9 +69,9 @@ private:
 // screen reader reads it line by line instead of as one long utterance, in
 // words where the label shows signs that a voice would name. Offsets count
 // in the words read.
-class AccessibleLines final : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessibleLabel final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleLines(QLabel* label) : QAccessibleWidget(label, QAccessible::EditableText) {}
+    explicit AccessibleLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -123,11 +120,7 @@ public:
     void setSelection(int, int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        const int count = characterCount();
-        const bool inside = offset >= 0 && offset < count;
-        *startOffset = inside ? 0 : offset;
-        *endOffset = inside ? count : offset;
-        return {};
+        return NoAttributesInOneRun(characterCount(), offset, startOffset, endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override
@@ -195,14 +188,14 @@ private:
 
 } // namespace
 
-QAccessibleInterface* CreateAccessibleLines(QLabel& label)
+QAccessibleInterface* CreateAccessibleLabel(QLabel& label)
 {
-    return new AccessibleLines(&label);
+    return new AccessibleLabel(&label);
 }
 
 void ReadLineByLine(QLabel& label)
 {
-    MarkForOwnInterface(label, OwnInterface::LinesOfText);
+    MarkForOwnInterface(label, OwnInterface::Label);
     label.setFocusPolicy(Qt::StrongFocus);
     label.installEventFilter(new LineCursor(label));
 }
