@@ -7,6 +7,7 @@
 #include "app/QtGermanTranslation.h"
 #include "accessibility/AccessibleControls.h"
 #include "accessibility/Announcer.h"
+#include "support/Announced.h"
 #include "support/ModalWatch.h"
 
 #include <QAccessible>
@@ -115,23 +116,7 @@ class AccessibilityTest : public QObject {
     // The main window's unless another is named.
     QString Announced(QWidget* announcing = nullptr) const
     {
-        QAccessibleInterface* window
-            = QAccessible::queryAccessibleInterface(announcing ? announcing : fixture.window.get());
-        QStringList shown;
-        for (int index = 0; index < window->childCount(); ++index) {
-            QAccessibleInterface* child = window->child(index);
-            if (child->role() != QAccessible::StatusBar)
-                continue;
-            for (int entry = 0; entry < child->childCount(); ++entry) {
-                QAccessibleInterface* notification = child->child(entry);
-                if (notification->role() == QAccessible::Notification && notification->isValid()
-                    && notification->parent() == child && child->indexOfChild(notification) == entry
-                    && !notification->state().invisible)
-                    shown << notification->text(QAccessible::Name);
-            }
-        }
-        // Never two at once.
-        return shown.size() == 1 ? shown.front() : shown.join(QStringLiteral(" || "));
+        return tilgomat::Announced(announcing ? *announcing : *fixture.window);
     }
 
 private slots:
