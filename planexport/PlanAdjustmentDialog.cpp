@@ -7,6 +7,7 @@
 #include "widgets/FieldTip.h"
 #include "widgets/MonthFirstTyping.h"
 
+#include <QAbstractSpinBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -76,7 +77,8 @@ PlanAdjustmentDialog::PlanAdjustmentDialog(const LoanParameters& parameters,
     oneOffRepaymentMonth->setDisplayFormat(QStringLiteral("MM.yyyy"));
     oneOffRepaymentMonth->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 1));
     TypeFromTheMonthOverASelection(*oneOffRepaymentMonth);
-    oneOffRepaymentMonth->installEventFilter(this);
+    for (QAbstractSpinBox* field : findChildren<QAbstractSpinBox*>())
+        field->installEventFilter(this);
     auto* monthText = oneOffRepaymentMonth->findChild<QLineEdit*>();
     // Qt's field turns down the point typed after a full month, "06.", as
     // it steps to the year by itself: that is typing as meant.
@@ -258,15 +260,28 @@ void PlanAdjustmentDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+PlanAdjustmentDialog::~PlanAdjustmentDialog()
+{
+    // Hidden while it is still this dialog: the focus leaving a field makes
+    // the field tidy up its text and tell, which must not reach a dialog
+    // half torn down; nobody is there to hear it any more.
+    telling = false;
+    hide();
+}
+
 bool PlanAdjustmentDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress)
+    if (event->type() == QEvent::KeyPress) {
         monthKeyText = static_cast<QKeyEvent*>(event)->text();
+        toldDuringThisEvent = false;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
 void PlanAdjustmentDialog::Tell(QWidget& field, const QString& text)
 {
+    if (!telling)
+        return;
     ShowTipAtField(field, text);
     announcer->AnnounceNow(text);
     // Until the event that led to it is handled.

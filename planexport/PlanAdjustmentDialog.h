@@ -25,6 +25,7 @@ public:
     // current: the adjustment applied so far, or the proposed one.
     PlanAdjustmentDialog(const LoanParameters& parameters, CalendarMonth firstRate,
                          const PlanAdjustment& current, QWidget* parent);
+    ~PlanAdjustmentDialog() override;
 
     // The adjustment in the fields; once accepted, the user's choice.
     PlanAdjustment Adjustment() const;
@@ -33,8 +34,9 @@ protected:
     // Return while "Übernehmen" is off says why instead of doing nothing,
     // and Return on a text its field refused stays to let that be heard.
     void keyPressEvent(QKeyEvent* event) override;
-    // Notes the key the month field is given, so the separator it skips
-    // over is not taken for a refusal.
+    // Notes each key a field is given before the field handles it: what
+    // the field tells then belongs to that key, and the separator the month
+    // field skips over is no refusal.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -63,6 +65,7 @@ private:
     QString refusal;
     // A field told of a refusal while the current event was handled.
     bool toldDuringThisEvent = false;
+    bool telling = true;   // until the dialog is torn down
     QString monthKeyText;   // of the key the one-off month field was given last
     // The main window's yearly payment as the field shows it, in cents.
     double mainPaymentShown = 0;

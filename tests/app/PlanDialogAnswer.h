@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QtTest/QTest>
 
@@ -31,7 +32,9 @@ public:
     {
         StartWatch(watch, [this, typed, end] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
+            // Keys go where the focus is, and only the active window has
+            // it: a field reached with Tab is selected whole only there.
+            if (!dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog)
                 return;
             watch.stop();
             title = dialog->windowTitle();
