@@ -70,6 +70,25 @@ void TellRejectedKeys(QObject& field, QLineEdit& line, const QString& refusal,
     });
 }
 
+// A reading's state within the field's range; beyond the top is refused,
+// below the bottom may still grow into it. `refusal` tells why not.
+QValidator::State ValidatedInRange(const GermanReading& reading, double minimum, double maximum,
+                                   const QString& rangeText, QString& refusal)
+{
+    refusal = reading.refusal;
+    if (reading.state != QValidator::Acceptable)
+        return reading.state;
+    if (reading.value > maximum) {
+        refusal = rangeText;
+        return QValidator::Invalid;
+    }
+    if (reading.value < minimum) {
+        refusal = rangeText;
+        return QValidator::Intermediate;
+    }
+    return QValidator::Acceptable;
+}
+
 } // namespace
 
 GermanReading ReadGermanNumber(const QString& text, int decimals)
@@ -148,19 +167,8 @@ QValidator::State WholeNumberField::validate(QString& input, int&) const
         refusal = onlyDigits;
         return QValidator::Invalid;
     }
-    const GermanReading reading = ReadGermanNumber(input, 0);
-    refusal = reading.refusal;
-    if (reading.state != QValidator::Acceptable)
-        return reading.state;
-    if (reading.value > maximum()) {
-        refusal = rangeText;
-        return QValidator::Invalid;
-    }
-    if (reading.value < minimum()) {
-        refusal = rangeText;
-        return QValidator::Intermediate;
-    }
-    return QValidator::Acceptable;
+    return ValidatedInRange(ReadGermanNumber(input, 0), minimum(), maximum(), rangeText,
+                            refusal);
 }
 
 int WholeNumberField::valueFromText(const QString& text) const
@@ -214,19 +222,8 @@ QValidator::State DecimalField::validate(QString& input, int&) const
 {
     if (input != told)
         told.reset();
-    const GermanReading reading = ReadGermanNumber(input, decimals());
-    refusal = reading.refusal;
-    if (reading.state != QValidator::Acceptable)
-        return reading.state;
-    if (reading.value > maximum()) {
-        refusal = rangeText;
-        return QValidator::Invalid;
-    }
-    if (reading.value < minimum()) {
-        refusal = rangeText;
-        return QValidator::Intermediate;
-    }
-    return QValidator::Acceptable;
+    return ValidatedInRange(ReadGermanNumber(input, decimals()), minimum(), maximum(), rangeText,
+                            refusal);
 }
 
 double DecimalField::valueFromText(const QString& text) const
