@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -352,27 +353,35 @@ void CheckPlan(const Schedule& plan, bool paidOff)
 
 // Calendar years from a first rate in July, the first and last partial;
 // every sum present while the figures are of a size a bank deals in, every
-// year adding up, and the totals those of the first and last month.
-void CheckYearlySums(const Schedule& plan)
+// year and the fixed interest's months adding up, the special repayments
+// those listed, and the Tilgung of a plan paid off its credit.
+void CheckYearlySums(const Schedule& plan, std::span<const SpecialRepayment> repayments,
+                     std::int64_t fixedMonths)
 {
-    const PlanSums sums = SumPerCalendarYear(plan.size(), CalendarMonth{2027, 7},
-                                             [&plan](std::size_t index) { return plan[index]; });
+    const PlanSums sums = SumPerCalendarYear(
+        plan.size(), fuzzFirstRate, [&plan](std::size_t index) { return plan[index]; },
+        repayments, fixedMonths);
     const std::size_t expectedYears = plan.empty() ? 0 : (plan.size() + 6 + 11) / 12;
     if (sums.years.size() != expectedYears)
         Fail("yearly sums", std::to_string(sums.years.size()) + " years");
     const bool bankSized = plan.empty() || plan.front().debtAtStart < 1e12f;
+    const auto checkSums = [bankSized](const Sums& checked, const std::string& what) {
+        for (const Cents& sum : {checked.payment, checked.principal, checked.interest}) {
+            if (sum)
+                CheckGermanText(CentsText(*sum));
+            else if (bankSized)
+                Fail("sum missing", what);
+        }
+        if (checked.payment && *checked.payment != *checked.principal + *checked.interest)
+            Fail("sums do not add up", what);
+    };
+    Cents specialInYears = 0;
     for (const YearSums& year : sums.years) {
         const auto last = static_cast<std::size_t>(year.lastMonth);
         if (last == 0 || last > plan.size() || year.remainingDebt != plan[last - 1].remainingDebt)
             Fail("year's last month", std::to_string(year.year));
-        for (const Cents& sum : {year.sums.payment, year.sums.principal, year.sums.interest}) {
-            if (sum)
-                CheckGermanText(CentsText(*sum));
-            else if (bankSized)
-                Fail("year without a sum", std::to_string(year.year));
-        }
-        if (year.sums.payment && *year.sums.payment != *year.sums.principal + *year.sums.interest)
-            Fail("year does not add up", std::to_string(year.year));
+        checkSums(year.sums, std::to_string(year.year));
+        specialInYears = AddCents(specialInYears, year.sums.specialRepayment);
     }
     for (const ScheduleEntry& month : plan) {
         const std::string listed = FormatReal(month.interestToDate, 2);
@@ -382,8 +391,24 @@ void CheckYearlySums(const Schedule& plan)
                   : std::isfinite(month.interestToDate) && std::fabs(month.interestToDate) < 9e16f)
             Fail("cents differ from the listed figure", listed);
     }
-    if (bankSized && !(sums.totals.payment && sums.totals.principal && sums.totals.interest))
-        Fail("plan without totals", std::to_string(sums.years.size()) + " years");
+    if (!bankSized)
+        return;
+    checkSums(sums.totals, "totals");
+    Cents listedSpecial = 0;
+    for (const SpecialRepayment& repayment : repayments)
+        listedSpecial = AddCents(listedSpecial, CentsAsShown(repayment.amount));
+    if (specialInYears != listedSpecial || sums.totals.specialRepayment != listedSpecial)
+        Fail("special repayments summed", std::to_string(repayments.size()) + " repayments");
+    if (!plan.empty() && sums.totals.principal != CentsAsShown(plan.front().debtAtStart))
+        Fail("Summe Tilgung is not the credit", FormatReal(plan.front().debtAtStart, 2));
+    if (plan.empty() || fixedMonths == 0)
+        return;
+    const auto fixedLast = static_cast<std::size_t>(
+        std::min(fixedMonths, static_cast<std::int64_t>(plan.size())));
+    if (!sums.fixedInterest || sums.fixedInterest->lastMonth != static_cast<std::int64_t>(fixedLast)
+        || sums.fixedInterest->remainingDebt != plan[fixedLast - 1].remainingDebt)
+        Fail("fixed interest's last month", std::to_string(fixedLast));
+    checkSums(sums.fixedInterest->sums, "fixed interest");
 }
 
 // One float step at the magnitude of value.
@@ -395,12 +420,20 @@ double FloatStep(float value)
 }
 
 // Every row of the adjusted plan still reads Zahlung = Tilgung + Zins and
-// Restschuld = Schuld - Tilgung, each to within a float step of its largest
-// figure, and starts where the one before it ended.
-void CheckRowsAddUp(const Schedule& months)
+// Restschuld = Schuld - Tilgung, and starts where the one before it ended.
+// A plain month rounds Tilgung and Restschuld once each, so its gap stays
+// within a float step of its largest figure, Restschuld included (a debt
+// that grows). A booked special repayment rounds three more times, from a
+// debt before it at most twice the largest figure: three steps hold it.
+void CheckRowsAddUp(const AdjustedPlan& plan)
 {
+    const Schedule& months = plan.months;
+    auto repayment = plan.specialRepayments.begin();
     for (std::size_t index = 0; index < months.size(); ++index) {
         const ScheduleEntry& month = months[index];
+        const bool booked = repayment != plan.specialRepayments.end() && repayment->month == index;
+        if (booked)
+            ++repayment;
         if (index > 0 && std::bit_cast<std::uint32_t>(month.debtAtStart)
                              != std::bit_cast<std::uint32_t>(months[index - 1].remainingDebt))
             Fail("month does not start where the last ended", std::to_string(index + 1));
@@ -414,7 +447,10 @@ void CheckRowsAddUp(const Schedule& months)
         if (paymentGap > std::max({FloatStep(month.payment), FloatStep(month.principal),
                                    FloatStep(month.interest)}))
             Fail("Zahlung is not Tilgung + Zins in month", std::to_string(index + 1));
-        if (debtGap > std::max(FloatStep(month.debtAtStart), FloatStep(month.principal)))
+        const double largestStep
+            = std::max({FloatStep(month.debtAtStart), FloatStep(month.payment),
+                        FloatStep(month.principal), FloatStep(month.remainingDebt)});
+        if (debtGap > (booked ? 3 : 1) * largestStep)
             Fail("Restschuld is not Schuld - Tilgung in month", std::to_string(index + 1));
     }
 }
@@ -437,7 +473,10 @@ void CheckAdjustedPlan(const LoanParameters& parameters, const Schedule& plain,
                 Fail("adjusted plan month without progress", FormatReal(month.remainingDebt, 2));
         }
     }
-    CheckRowsAddUp(plan.months);
+    CheckRowsAddUp(plan);
+    if (paidOff)
+        CheckYearlySums(plan.months, plan.specialRepayments,
+                        std::int64_t{parameters.fixedYears} * 12);
 
     std::size_t previous = 0;
     for (const SpecialRepayment& repayment : plan.specialRepayments) {
@@ -539,7 +578,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckPlan(plan, paidOff);
     CheckModesAgree(summary, plan, paidOff, parameters.fixedYears);
     if (paidOff)
-        CheckYearlySums(plan);
+        CheckYearlySums(plan, {}, std::int64_t{parameters.fixedYears} * 12);
 
     // Nothing adjusted, the adjusted plan is the plain plan bit for bit.
     AdjustedPlan proposed;
