@@ -52,6 +52,22 @@ QString WithUnit(const QString& figure, const QString& unit)
     return unit.isEmpty() ? figure : figure + u' ' + unit;
 }
 
+// What a field does with its text when it is left: "1.", a group or the
+// decimals begun and not finished, loses its point; any other text the
+// field's check does not take is told once, with the value kept.
+void MendOrTell(QString& input, const std::function<QValidator::State(QString&)>& check,
+                const std::function<void(const QString&)>& tell, std::optional<QString>& told,
+                const QString& refusal, const QString& kept)
+{
+    if (input.endsWith(u'.')) {
+        input.chop(1);
+        return;
+    }
+    QString copy = input;
+    if (check(copy) != QValidator::Acceptable)
+        TellOnce(tell, told, input, refusal, kept);
+}
+
 std::function<void(const QString&)> TellingAt(QWidget& field, FieldTelling tell)
 {
     return [&field, tell = std::move(tell)](const QString& text) {
@@ -178,15 +194,11 @@ int WholeNumberField::valueFromText(const QString& text) const
 
 void WholeNumberField::fixup(QString& input) const
 {
-    // "1.": a group begun and not finished.
-    if (input.endsWith(u'.')) {
-        input.chop(1);
-        return;
-    }
-    int position = 0;
-    QString copy = input;
-    if (validate(copy, position) != QValidator::Acceptable)
-        TellOnce(tell, told, input, refusal, WithUnit(textFromValue(value()), unit));
+    const auto check = [this](QString& text) {
+        int position = 0;
+        return validate(text, position);
+    };
+    MendOrTell(input, check, tell, told, refusal, WithUnit(textFromValue(value()), unit));
 }
 
 DecimalField::DecimalField(double lowest, double highest, QString unit, QString rangeText,
@@ -233,14 +245,11 @@ double DecimalField::valueFromText(const QString& text) const
 
 void DecimalField::fixup(QString& input) const
 {
-    if (input.endsWith(u'.')) {
-        input.chop(1);
-        return;
-    }
-    int position = 0;
-    QString copy = input;
-    if (validate(copy, position) != QValidator::Acceptable)
-        TellOnce(tell, told, input, refusal, WithUnit(textFromValue(value()), unit));
+    const auto check = [this](QString& text) {
+        int position = 0;
+        return validate(text, position);
+    };
+    MendOrTell(input, check, tell, told, refusal, WithUnit(textFromValue(value()), unit));
 }
 
 MonthField::MonthField(FieldTelling tell, QWidget* parent) : QSpinBox(parent)
