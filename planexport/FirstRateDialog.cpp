@@ -18,8 +18,6 @@ FirstRateDialog::FirstRateDialog(CalendarMonth month, QWidget* parent)
     field->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 1));
     field->setDate(QDate(month.year, month.month, 1));
     field->setAccessibleDescription(QStringLiteral("Monat und Jahr, MM.JJJJ"));
-    // Its caption without the colon, which a voice names aloud.
-    field->setAccessibleName(QStringLiteral("Erste Rate im Monat"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -27,6 +25,11 @@ FirstRateDialog::FirstRateDialog(CalendarMonth month, QWidget* parent)
 
     auto* layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("Erste &Rate im Monat:"), field);
+    // A screen reader reads the field by its caption, which is the field's
+    // label, and a voice names the colon aloud.
+    const QString spokenName = QStringLiteral("Erste Rate im Monat");
+    field->setAccessibleName(spokenName);
+    layout->labelForField(field)->setAccessibleName(spokenName);
     layout->addRow(buttons);
     setLayout(layout);
     TypeFromTheMonthOverASelection(*field);

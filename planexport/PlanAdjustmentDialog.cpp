@@ -92,16 +92,22 @@ PlanAdjustmentDialog::PlanAdjustmentDialog(const LoanParameters& parameters,
     effect->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* layout = new QFormLayout(this);
-    const auto addField = [layout](const QString& label, QWidget* field, const QString& unit) {
+    // A field is read as its label says, with the unit in words where the
+    // label has it in brackets, which a voice reads aloud, and no colon:
+    // "Sondertilgung im Jahr in Euro". A screen reader reads a field by
+    // its caption, the label, so both carry that name.
+    const auto nameField = [layout](QWidget* field, const QString& spokenName) {
+        field->setAccessibleName(spokenName);
+        layout->labelForField(field)->setAccessibleName(spokenName);
+    };
+    const auto addField = [layout, nameField](const QString& label, QWidget* field,
+                                              const QString& unit) {
         layout->addRow(label, field);
-        // Read as its label says, with the unit in words where the label
-        // has it in brackets, which a voice reads aloud, and no colon:
-        // "Sondertilgung im Jahr in Euro".
-        field->setAccessibleName(QString(label)
-                                     .remove(QLatin1Char(':'))
-                                     .replace(QStringLiteral("(€"), QStringLiteral("in Euro"))
-                                     .replace(QStringLiteral("(%"), QStringLiteral("in Prozent"))
-                                     .remove(QLatin1Char(')')));
+        nameField(field, QString(label)
+                             .remove(QLatin1Char(':'))
+                             .replace(QStringLiteral("(€"), QStringLiteral("in Euro"))
+                             .replace(QStringLiteral("(%"), QStringLiteral("in Prozent"))
+                             .remove(QLatin1Char(')')));
         field->setAccessibleDescription(unit);
     };
     addField(QStringLiteral("Sondertilgung im Jahr (€):"), yearlyRepayment,
@@ -123,7 +129,7 @@ PlanAdjustmentDialog::PlanAdjustmentDialog(const LoanParameters& parameters,
     addField(QStringLiteral("Kosten im Effektivzins (€):"), costs,
              QStringLiteral("Euro und Cent"));
     // The name of "Einmalige Sondertilgung im" says what it holds.
-    oneOffRepaymentMonth->setAccessibleName(QStringLiteral("Einmalige Sondertilgung im Monat"));
+    nameField(oneOffRepaymentMonth, QStringLiteral("Einmalige Sondertilgung im Monat"));
     layout->addRow(effect);
 
     auto* buttons = new QDialogButtonBox(this);

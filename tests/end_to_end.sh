@@ -809,11 +809,10 @@ check_reader_save_dialog_name() {
   never_heard 'Tilgungsplan\.cs([^v]|$)' "the name one character short"
 }
 
-# A first rate confirmed in its dialog is said, and the menu names it.
-check_reader_first_rate_confirmed() {
-  start_program_for_reader || return 1
-  open_plan || return 1
-  hear "Tilgungsplan, 179 Monate." || return 1
+# From the plan window: the first rate's month set to $1.$2 with keys in its
+# dialog, said on Return and heard to the end before the next key, as a user
+# waits for it.
+confirm_first_rate() {
   mark_speech
   xdotool key shift+F10
   hear "Ganzen Plan kopieren." || return 1
@@ -822,17 +821,24 @@ check_reader_first_rate_confirmed() {
   wait_until 10 window_shown "^Erste Rate\$" || { seen="the first rate's dialog did not open"; return 1; }
   hear_part "Erste Rate im Monat" || return 1
   sleep 0.5
-  never_heard "Monat:" "the caption's colon"
+  never_heard "Monat:" "the caption's colon" || return 1
   xdotool key ctrl+a
-  xdotool type --delay 150 03.2027
+  xdotool type --delay 150 "$1.$2"
   sleep 0.5
   mark_speech
   mark_voice
   xdotool key Return
-  hear_part "Erste Rate 03.2027" || return 1
-  # Heard to the end before the next key, as a user waits for it.
-  wait_until 10 voice_finished "^Erste Rate 03 ?[^ ]* ?2027\.?$" \
+  hear_part "Erste Rate $1.$2" || return 1
+  wait_until 10 voice_finished "^Erste Rate $1 ?[^ ]* ?$2\.?$" \
     || { seen="the voice did not finish it: $(voice_since_mark heard | tr '\n' '|')"; return 1; }
+}
+
+# A first rate confirmed in its dialog is said, and the menu names it.
+check_reader_first_rate_confirmed() {
+  start_program_for_reader || return 1
+  open_plan || return 1
+  hear "Tilgungsplan, 179 Monate." || return 1
+  confirm_first_rate 03 2027 || return 1
   mark_speech
   # Up from the menu's first enabled entry wraps round to its last, "Plan
   # anpassen …"; the first rate's entry is above it.
@@ -852,28 +858,15 @@ check_reader_plan_adjusted() {
   start_program_for_reader || return 1
   open_plan || return 1
   hear "Tilgungsplan, 179 Monate." || return 1
-  mark_speech
-  xdotool key shift+F10
-  hear "Ganzen Plan kopieren." || return 1
-  xdotool key r
-  wait_until 10 window_shown "^Erste Rate\$" || { seen="the first rate's dialog did not open"; return 1; }
-  hear_part "Erste Rate im Monat" || return 1
-  xdotool key ctrl+a
-  xdotool type --delay 150 07.2027
-  sleep 0.5
-  mark_speech
-  mark_voice
-  xdotool key Return
-  hear_part "Erste Rate 07.2027" || return 1
-  wait_until 10 voice_finished "^Erste Rate 07 ?[^ ]* ?2027\.?$" \
-    || { seen="the voice did not finish it: $(voice_since_mark heard | tr '\n' '|')"; return 1; }
+  confirm_first_rate 07 2027 || return 1
   mark_speech
   xdotool key shift+F10
   hear "Ganzen Plan kopieren." || return 1
   # The accelerator of "Plan anpassen …"; the dialog opens on its first field.
   xdotool key a
   wait_until 10 window_shown "^Plan anpassen\$" || { seen="the adjustment dialog did not open"; return 1; }
-  hear_part "Sondertilgung im Jahr" || return 1
+  hear_part "Sondertilgung im Jahr in Euro" || return 1
+  never_heard 'Sondertilgung im Jahr \(|€\)|Jahr:' "the caption's brackets or colon" || return 1
   xdotool key ctrl+a
   xdotool type --delay 150 1000
   xdotool key Tab Tab Tab
@@ -953,7 +946,7 @@ check_reader_about_lines() {
   local step
   for step in 1 2 3 4 5 6; do sleep 0.2; xdotool key Down; done
   hear "Nominal Zins, der jährliche Zinssatz von 0,10 Prozent bis 15,00 Prozent." || return 1
-  never_heard '0\.10|\[|:' "the about text's signs"
+  never_heard '0\.10|\[|:' "the about text's signs" || return 1
   xdotool key Return
   wait_until 10 eval '[ -z "$(find_shown_window "^Über Tilgomat\$")" ]' \
     || { seen="Return left the about box open"; return 1; }

@@ -27,6 +27,7 @@
 
 #include "ExportFixture.h"
 #include "support/ModalWatch.h"
+#include "support/NameReadFor.h"
 #include "support/PdfText.h"
 #include "planexport/PlanExportMenu.h"
 
@@ -287,7 +288,7 @@ private slots:
             focusClass = field ? field->metaObject()->className() : QString();
             if (auto* edit = qobject_cast<QDateEdit*>(field)) {
                 shownBefore = edit->text();
-                spokenName = QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name);
+                spokenName = NameReadFor(*edit);
             }
             if (!field) {
                 dialog->reject();

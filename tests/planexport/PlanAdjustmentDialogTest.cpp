@@ -7,6 +7,7 @@
 #include "planexport/AdjustmentFields.h"
 #include "support/Announced.h"
 #include "support/KnownLoans.h"
+#include "support/NameReadFor.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -539,7 +540,8 @@ private slots:
     }
 
     // Each field is read by its label, its unit in words where the label
-    // has it in brackets, and with nothing a voice reads aloud.
+    // has it in brackets, and with nothing a voice reads aloud: the name
+    // of the caption, which a screen reader reads, as well as its own.
     void fieldsAreNamedByTheirLabels()
     {
         DialogFixture fixture;
@@ -558,6 +560,7 @@ private slots:
             const QString caption = label->text().section(QRegularExpression("[:(]"), 0, 0);
             QVERIFY2(name.startsWith(caption.trimmed()), qPrintable(name));
             QVERIFY2(!name.contains(readAloud), qPrintable(name));
+            QCOMPARE(NameReadFor(*field), name);
             if (label->text().contains("(€ im Jahr)"))
                 QVERIFY2(name.endsWith(" in Euro im Jahr"), qPrintable(name));
             else if (label->text().contains("(€)"))
