@@ -161,9 +161,8 @@ private:
     PlanOpening opening;
 };
 
-void ShowPlan(benchmark::State& state, const LoanInputs& inputs)
+void TimeOpenings(benchmark::State& state, PlanButtonClicks& clicks)
 {
-    PlanButtonClicks clicks(inputs);
     for (auto _ : state) {
         const PlanOpening opening = clicks.Open();
         PlanButtonClicks::Close();
@@ -174,6 +173,12 @@ void ShowPlan(benchmark::State& state, const LoanInputs& inputs)
         state.SetIterationTime(static_cast<double>(opening.paintedAfterNs) * 1e-9);
         state.counters["rows"] = opening.rows;
     }
+}
+
+void ShowPlan(benchmark::State& state, const LoanInputs& inputs)
+{
+    PlanButtonClicks clicks(inputs);
+    TimeOpenings(state, clicks);
 }
 
 // Applies "Plan anpassen …" in a plan window of the run: 1 € repaid once in
@@ -198,11 +203,12 @@ bool ApplyOneEuroRepayment(PlanButtonClicks& clicks)
             return;
         answer.stop();
         for (auto* field : dialog->findChildren<QSpinBox*>()) {
-            if (field->accessibleName() == QStringLiteral("Einmalige Sondertilgung (€)"))
+            if (field->accessibleName() == QStringLiteral("Einmalige Sondertilgung in Euro")) {
                 field->setValue(1);
+                applied = true;
+            }
         }
         dialog->accept();
-        applied = true;
     });
     answer.start();
     entry->trigger();
@@ -228,16 +234,7 @@ void BM_AdjustedPlanToFirstPaint_LongestPlan(benchmark::State& state)
         state.SkipWithError("the adjustment was not applied");
         return;
     }
-    for (auto _ : state) {
-        const PlanOpening opening = clicks.Open();
-        PlanButtonClicks::Close();
-        if (!opening.painted) {
-            state.SkipWithError("the plan list did not paint");
-            break;
-        }
-        state.SetIterationTime(static_cast<double>(opening.paintedAfterNs) * 1e-9);
-        state.counters["rows"] = opening.rows;
-    }
+    TimeOpenings(state, clicks);
 }
 
 // The peak covers building, listing and painting; "heap while open" is what
