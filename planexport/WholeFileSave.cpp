@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include "planexport/InPlaceSave.h"
@@ -54,6 +55,15 @@ QString FailureReason(const QString& fileName, const QSaveFile& file)
     return SystemSays(file.errorString());
 }
 
+// A document whose writing ended short of done: a cancel stays a cancel,
+// which touched no file; anything else failed for `reason`.
+SaveResult EndedShort(ExportEnd end, QString reason, OldFile kept)
+{
+    if (end == ExportEnd::Cancelled)
+        return {ExportEnd::Cancelled, {}, OldFile::None, {}};
+    return {ExportEnd::Failed, std::move(reason), kept, {}};
+}
+
 #ifdef Q_OS_UNIX
 // A file the user may write in a folder where they may create nothing.
 bool OnlyInPlace(const QString& fileName)
@@ -70,16 +80,9 @@ SaveResult MakeThenReplaceInPlace(const QString& fileName,
     QBuffer contents;
     contents.open(QIODevice::WriteOnly);
     errno = 0;
-    switch (write(contents)) {
-    case ExportEnd::Done:
-        break;
-    case ExportEnd::Cancelled:
-        return {ExportEnd::Cancelled, {}, OldFile::None, {}};
-    case ExportEnd::Failed:
-    case ExportEnd::NoPageChosen:
-        return {ExportEnd::Failed, DiskFull(errno) ? DiskFullText() : ContentsFailed(),
-                OldFile::Unchanged, {}};
-    }
+    if (const ExportEnd end = write(contents); end != ExportEnd::Done)
+        return EndedShort(end, DiskFull(errno) ? DiskFullText() : ContentsFailed(),
+                          OldFile::Unchanged);
     return ReplaceInPlace(fileName, contents.data());
 }
 #endif
@@ -113,19 +116,12 @@ SaveResult SaveWholeFile(const QString& fileName, const std::function<ExportEnd(
         return {ExportEnd::Failed, FailureReason(fileName, file), untouched, {}};
     }
     // The temporary file goes when `file` does, unless it was committed.
-    switch (write(file)) {
-    case ExportEnd::Done:
-        break;
-    case ExportEnd::Cancelled:
-        return {ExportEnd::Cancelled, {}, OldFile::None, {}};
-    case ExportEnd::Failed:
-    case ExportEnd::NoPageChosen:
-        return {ExportEnd::Failed,
-                file.error() != QFileDevice::NoError || FoundDiskFull(file)
-                    ? FailureReason(fileName, file)
-                    : ContentsFailed(),
-                untouched, {}};
-    }
+    if (const ExportEnd end = write(file); end != ExportEnd::Done)
+        return EndedShort(end,
+                          file.error() != QFileDevice::NoError || FoundDiskFull(file)
+                              ? FailureReason(fileName, file)
+                              : ContentsFailed(),
+                          untouched);
     // commit() would put the file in place even when the last buffered
     // bytes cannot be written, so they are written out and checked first.
     if (!file.flush() || !file.commit())
