@@ -41,7 +41,7 @@ public:
         if (name == pressAction())
             Button()->animateClick();
         else
-            QAccessibleWidget::doAction(name);
+            BlockableWidget::doAction(name);
     }
 
 private:

@@ -186,7 +186,6 @@ private:
     const bool euros;
 
     QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
-    bool Blocked() const { return BlockedByModalWindow(*Field()); }
     // A password is never read out, only its mask.
     QString ShownText() const
     {
