@@ -342,6 +342,7 @@ void MainWindow::TakeNewReading()
 {
     const LoanParameters reading = ReadInputs();
     const bool changed = reading != lastReading;
+    std::optional<ResultTexts> texts;
     if (changed) {
         lastReading = reading;
         // An adjustment's follow-up interest and payment were proposed from
@@ -352,7 +353,7 @@ void MainWindow::TakeNewReading()
         yearsCaption->setText(QString::fromUtf8(captions.fixedYears));
         balanceFrame->setTitle(QString::fromUtf8(captions.balanceFrame));
         NameChangingControls();
-        RefreshResults(reading);
+        texts = RefreshResults(reading);
     }
     // A payment in German writing is read otherwise than meant: what it was
     // read as comes first, also when "14.40" became "14.400" and the reading
@@ -361,7 +362,8 @@ void MainWindow::TakeNewReading()
                                              reading.yearlyPayment);
     if (!changed && tip.empty())
         return;
-    const std::string results = SpokenResults(reading, MakeResultTexts(reading, summary));
+    const std::string results
+        = SpokenResults(reading, texts ? *texts : MakeResultTexts(reading, summary));
     // Spoken once the typing or dragging rests; the screen follows at once.
     announcer->AnnounceWhenResting(
         QString::fromUtf8(tip.empty() ? results : tip + ", " + results));
@@ -375,7 +377,7 @@ void MainWindow::TipPaymentReading()
         ShowTipAtField(*yearlyPayment, QString::fromUtf8(tip));
 }
 
-void MainWindow::RefreshResults(const LoanParameters& parameters)
+ResultTexts MainWindow::RefreshResults(const LoanParameters& parameters)
 {
     BuildSchedule(parameters, ScheduleMode::Summary, summary);
     const ResultTexts texts = MakeResultTexts(parameters, summary);
@@ -392,12 +394,13 @@ void MainWindow::RefreshResults(const LoanParameters& parameters)
         const QString kept = QString::fromUtf8(SpokenAsEarlierResult(chartDescription));
         if (chart->accessibleName() != kept)
             chart->setAccessibleName(kept);
-        return;
+        return texts;
     }
     remainingDebt->setText(QString::fromUtf8(texts.balance->remainingDebt));
     interestToDate->setText(QString::fromUtf8(texts.balance->interestToDate));
     paidToDate->setText(QString::fromUtf8(texts.balance->paidToDate));
     DrawChart();
+    return texts;
 }
 
 void MainWindow::DrawChart()

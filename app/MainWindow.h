@@ -46,7 +46,9 @@ private:
     void TakeNewReading();
     // Shows at the payment field what a text in German writing was read as.
     void TipPaymentReading();
-    void RefreshResults(const LoanParameters& parameters);
+    // Shows the results of a reading; returns their texts, which the
+    // announcement says once the typing rests.
+    ResultTexts RefreshResults(const LoanParameters& parameters);
     void DrawChart();
     // What a fill-in button says: the written text with what it achieves.
     using SpokenFillIn = std::string (*)(const std::string& written, const LoanParameters& parameters,
