@@ -113,15 +113,11 @@ PlanWindow::PlanWindow(Schedule plan, const PlanSummary& summary, PlanChoices& c
     auto* exports = new PlanExportMenu(*list, *exporter, choices);
     // The months fall due from the new first rate on; an adjustment's
     // special repayments keep their calendar months, so the plan itself
-    // changes too, while the proposed values, which change nothing, follow
-    // the first rate.
+    // changes too.
     connect(exports, &PlanExportMenu::firstRateChosen, this, [this](CalendarMonth month) {
         model->SetFirstRate(month);
-        if (this->choices.adjustment) {
+        if (this->choices.adjustment)
             ShowAdjustedPlan();
-        } else {
-            exporter->SetAdjustment(ProposedAdjustment(exporter->Summary().inputs, month));
-        }
     });
     // A save and a cancelled dialog both end on the list again; only the
     // announcement tells them apart for a user who does not see the screen.

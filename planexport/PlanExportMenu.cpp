@@ -270,6 +270,10 @@ void PlanExportMenu::AskFirstRate()
     if (dialog.exec() != QDialog::Accepted)
         return;
     exporter.SetFirstRate(dialog.Month());
+    // The proposed values, which change nothing, follow the first rate; an
+    // adjustment applied keeps its calendar months.
+    if (!choices.adjustment)
+        exporter.SetAdjustment(ProposedAdjustment(exporter.Summary().inputs, dialog.Month()));
     choices.firstRate = dialog.Month();
     firstRateAction->setText(FirstRateEntry(dialog.Month()));
     emit firstRateChosen(dialog.Month());
