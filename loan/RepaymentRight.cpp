@@ -1,7 +1,8 @@
 #include "loan/RepaymentRight.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace tilgomat {
@@ -10,13 +11,21 @@ namespace {
 
 Cents RightPerYear(float credit, std::int32_t hundredths)
 {
-    // A float credit has 24 significant bits and the hundredths at most 14,
-    // so the product is exact; the cents are it divided by 100.
-    const double cents
-        = std::floor(static_cast<double>(credit) * static_cast<double>(hundredths) / 100.0 + 0.5);
-    if (!(std::fabs(cents) < 9.2e18))
+    // A share of the credit as the documents list it, in whole cents and
+    // half a cent up: 5 % of 100.000,30 € is 5.000,02 €, where the float
+    // behind it, 100000.296875, would give 5.000,01 €.
+    const Cents creditCents = CentsAsShown(credit);
+    if (!creditCents || hundredths < 0)
         return std::nullopt;
-    return static_cast<std::int64_t>(cents);
+    const std::int64_t magnitude = *creditCents < 0 ? -*creditCents : *creditCents;
+    // cents × hundredths / 10000, taken apart so that no product leaves
+    // 64 bits.
+    const std::int64_t whole = magnitude / 10000;
+    const std::int64_t rest = magnitude % 10000;
+    if (hundredths > 0 && whole > std::numeric_limits<std::int64_t>::max() / hundredths / 2)
+        return std::nullopt;
+    const std::int64_t right = whole * hundredths + (rest * hundredths + 5000) / 10000;
+    return *creditCents < 0 ? -right : right;
 }
 
 } // namespace

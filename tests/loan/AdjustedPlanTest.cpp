@@ -17,6 +17,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 using namespace tilgomat;
@@ -315,6 +316,34 @@ private slots:
         }
         QCOMPARE(years, yearsOver);
         QCOMPARE(cents, centsOver);
+    }
+
+    // The right is a share of the credit as the documents list it, half a
+    // cent up, not of the float behind it: 100.000,30 € is 100000.296875.
+    void repaymentRightOfTheListedCredit_data()
+    {
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<int>("hundredths");
+        QTest::addColumn<qint64>("rightCents");
+        QTest::newRow("5 % of 100.000,30 €") << "100000.30" << 500 << qint64{500002};
+        QTest::newRow("half a cent up") << "0.01" << 5000 << qint64{1};
+        QTest::newRow("100 % of 1.000.000,05 €, listed 1.000.000,06 €")
+            << "1000000.05" << 10000 << qint64{100000006};
+    }
+
+    void repaymentRightOfTheListedCredit()
+    {
+        QFETCH(QString, credit);
+        QFETCH(int, hundredths);
+        QFETCH(qint64, rightCents);
+        LoanInputs inputs = startUpInputs;
+        inputs.creditText = credit.toStdString();
+        const LoanParameters parameters = ParseLoanInputs(inputs);
+        PlanAdjustment adjustment = ProposedAdjustment(parameters, july2027);
+        adjustment.repaymentRightHundredths = hundredths;
+        const RepaymentRightCheck check
+            = CheckRepaymentRight(parameters, july2027, adjustment, AdjustedPlan{});
+        QCOMPARE(check.right, std::optional<std::int64_t>{rightCents});
     }
 
     // The figures the dialog shows for the example, with 650 € of costs.
