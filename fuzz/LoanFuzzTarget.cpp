@@ -156,8 +156,10 @@ private:
     std::size_t position = 0;
 };
 
-// What the adjustment dialog can hand in: whole euros up to 16,777,215 for
-// the special repayments, years and months around the plan's, any right,
+// What the adjustment dialog can hand in: special repayments in whole euros
+// up to 16,777,215 (the dialog takes more, which are floats as the main
+// window's amounts are, so that the credit's range covers them), years and
+// months around the plan's, any right,
 // a follow-up interest on the slider's scale and a follow-up payment up to
 // twice the main one, costs up to a little above the credit.
 PlanAdjustment AdjustmentFrom(const LoanParameters& parameters, std::string_view bytes)
