@@ -793,7 +793,7 @@ check_reader_csv_saved() {
     return 1
   fi
   hear_part "Tilgungsplan als CSV gespeichert, Datei Mein Plan.csv" || return 1
-  never_heard "$saved" "the folder"
+  never_heard "$saved" "the folder" || return 1
   [ -s "$saved/Mein Plan.csv" ] || { seen="no file $saved/Mein Plan.csv"; return 1; }
 }
 
