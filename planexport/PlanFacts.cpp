@@ -5,6 +5,7 @@
 #include "loan/NumberText.h"
 #include "loan/ResultTexts.h"
 #include "loan/Schedule.h"
+#include "planexport/GermanFigures.h"
 
 #include <QLocale>
 
@@ -14,14 +15,9 @@ namespace tilgomat {
 
 namespace {
 
-QString German(const std::string& plain)
-{
-    return QString::fromStdString(NumberTextIn(plain, GermanNumbers()));
-}
-
 QString Euros(float amount)
 {
-    return German(FormatReal(amount, 2)) + QStringLiteral(" €");
+    return GermanAmount(amount) + QStringLiteral(" €");
 }
 
 QString Month(CalendarMonth month)
@@ -41,7 +37,7 @@ QString InitialRepayment(const LoanParameters& inputs)
         std::round((yearly - credit * static_cast<double>(inputs.interestPercent) / 100.0) / credit * 10000.0);
     if (!std::isfinite(hundredths) || std::fabs(hundredths) > 1e15)
         return {};
-    return QStringLiteral("Anfängliche Tilgung ") + German(CentsText(static_cast<std::int64_t>(hundredths)))
+    return QStringLiteral("Anfängliche Tilgung ") + GermanFigure(CentsText(static_cast<std::int64_t>(hundredths)))
         + QStringLiteral(" %");
 }
 
@@ -72,7 +68,7 @@ PlanFacts FactsOf(const PlanSummary& summary, std::int64_t monthCount)
     const LoanParameters& inputs = summary.inputs;
     const PlanAdjustment& adjustment = summary.adjustment;
     PlanFacts facts;
-    facts.loan << QStringLiteral("Sollzins ") + German(FormatReal(inputs.interestPercent, 2))
+    facts.loan << QStringLiteral("Sollzins ") + GermanFigure(FormatReal(inputs.interestPercent, 2))
             + QStringLiteral(" % p. a.")
                 << QStringLiteral("Monatliche Rate ") + Euros(MonthlyPayment(inputs.yearlyPayment));
     if (const QString initial = InitialRepayment(inputs); !initial.isEmpty())
@@ -88,12 +84,12 @@ PlanFacts FactsOf(const PlanSummary& summary, std::int64_t monthCount)
     if (adjustment.followUpInterestPercent != inputs.interestPercent
         || adjustment.followUpYearlyPayment != inputs.yearlyPayment)
         facts.adjustment << QStringLiteral("Nach der Zinsfestschreibung: ")
-                + German(FormatReal(adjustment.followUpInterestPercent, 2)) + QStringLiteral(" %, ")
+                + GermanFigure(FormatReal(adjustment.followUpInterestPercent, 2)) + QStringLiteral(" %, ")
                 + Euros(adjustment.followUpYearlyPayment) + QStringLiteral(" im Jahr");
     const AdjustmentTexts texts =
         MakeAdjustmentTexts(EffectOfAdjustment(inputs, summary.firstRate, adjustment));
     facts.adjustment << QString::fromStdString(texts.effectiveRate) + QStringLiteral(", Kosten ")
-            + German(CentsText(adjustment.costCents)) + QStringLiteral(" €");
+            + GermanFigure(CentsText(adjustment.costCents)) + QStringLiteral(" €");
     return facts;
 }
 

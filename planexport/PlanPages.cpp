@@ -1,9 +1,9 @@
 #include "planexport/PlanPages.h"
 
-#include "loan/NumberText.h"
 #include "loan/ResultTexts.h"
 #include "plantable/PlanCell.h"
 #include "plantable/RightAlignedCells.h"
+#include "planexport/GermanFigures.h"
 #include "planexport/PlanFacts.h"
 #include "planexport/YearOverview.h"
 
@@ -44,25 +44,15 @@ QFont PrintFont(double points, bool bold)
     return font;
 }
 
-QString German(const std::string& plain)
-{
-    return QString::fromStdString(NumberTextIn(plain, GermanNumbers()));
-}
-
-QString AmountText(float amount)
-{
-    return German(FormatReal(amount, 2));
-}
-
 QString SumText(Cents cents)
 {
-    return cents ? German(CentsText(*cents)) : QString::fromUtf16(sumTooLargeText);
+    return cents ? GermanFigure(CentsText(*cents)) : QString::fromUtf16(sumTooLargeText);
 }
 
 // Month numbers stay as the list shows them; amounts become German.
 QString CellText(const PlanCell& cell)
 {
-    return cell.isAmount ? German(PlainText(cell)) : QString::fromStdString(PlainText(cell));
+    return cell.isAmount ? GermanFigure(PlainText(cell)) : QString::fromStdString(PlainText(cell));
 }
 
 QString YearsText(std::int32_t years, GrammaticalCase grammaticalCase)
@@ -81,9 +71,9 @@ std::vector<QStringList> HeaderGroups(const PlanSummary& summary, const PlanFact
 {
     const LoanParameters& inputs = summary.inputs;
     std::vector<QStringList> groups{
-        {QStringLiteral("Kredit: ") + AmountText(inputs.credit) + QStringLiteral(" €"),
-         QStringLiteral("Rate: ") + AmountText(inputs.yearlyPayment) + QStringLiteral(" €/Jahr"),
-         QStringLiteral("Nominal Zins: ") + AmountText(inputs.interestPercent) + QStringLiteral(" %"),
+        {QStringLiteral("Kredit: ") + GermanAmount(inputs.credit) + QStringLiteral(" €"),
+         QStringLiteral("Rate: ") + GermanAmount(inputs.yearlyPayment) + QStringLiteral(" €/Jahr"),
+         QStringLiteral("Nominal Zins: ") + GermanAmount(inputs.interestPercent) + QStringLiteral(" %"),
          QStringLiteral("Zinsfestschreibung: ") + YearsText(inputs.fixedYears, GrammaticalCase::Nominative),
          QStringLiteral("Erste Rate: ") + QString::fromStdString(MonthText(summary.firstRate)),
          QStringLiteral("Stand: ") + date.toString(u"dd.MM.yyyy")},
@@ -126,7 +116,7 @@ QString FixedInterestEndText(const QAbstractItemModel& plan, const PlanSummary& 
     return QStringLiteral("Ende der Zinsfestschreibung nach ")
         + YearsText(summary.inputs.fixedYears, GrammaticalCase::Dative) + QStringLiteral(" (")
         + MonthDue(summary, month) + QStringLiteral("): Restschuld ")
-        + AmountText(MonthInRow(plan, month - 1).remainingDebt) + QStringLiteral(" €");
+        + GermanAmount(MonthInRow(plan, month - 1).remainingDebt) + QStringLiteral(" €");
 }
 
 QStringList OverviewTexts(const OverviewRow& cells)
@@ -137,7 +127,7 @@ QStringList OverviewTexts(const OverviewRow& cells)
             OverviewCellVisitor{
                 [](CountCell count) { return QString::number(count.count); },
                 [](SumCell sum) { return SumText(sum.sum); },
-                [](AmountCell amount) { return AmountText(amount.amount); },
+                [](AmountCell amount) { return GermanAmount(amount.amount); },
                 [](LabelCell label) { return QString::fromUtf8(label.label); },
                 [](std::monostate) { return QString(); },
             },
@@ -165,7 +155,7 @@ QStringList MonthCells(const QAbstractItemModel& plan, const PlanSummary& summar
     cells.insert(dueMonthColumn, MonthDue(summary, row + 1));
     if (contents.WithRepayments()) {
         const SpecialRepayment* repayment = contents.RepaymentIn(row);
-        cells.insert(specialRepaymentColumn, repayment ? AmountText(repayment->amount) : QString());
+        cells.insert(specialRepaymentColumn, repayment ? GermanAmount(repayment->amount) : QString());
     }
     return cells;
 }
@@ -346,7 +336,7 @@ std::vector<QStringList> WidestMonthTexts(const QAbstractItemModel& plan, const 
     if (contents.WithRepayments()) {
         QStringList repayments;
         for (const SpecialRepayment& repayment : contents.repayments)
-            repayments << AmountText(repayment.amount);
+            repayments << GermanAmount(repayment.amount);
         widest.insert(widest.begin() + specialRepaymentColumn, repayments);
     }
     return widest;
