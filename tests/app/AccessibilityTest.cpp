@@ -1200,10 +1200,10 @@ private slots:
             StartWatch(
                 watch,
                 [&] {
-                    watch.stop();
                     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                     if (!menu)
                         return;
+                    watch.stop();
                     current << (menu->activeAction() ? menu->activeAction()->text() : QString());
                     menu->close();
                 },
@@ -1230,10 +1230,10 @@ private slots:
             // Runs inside the open menu's own event loop.
             QTimer watch;
             StartWatch(watch, [&] {
-                watch.stop();
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 if (!menu)
                     return;
+                watch.stop();
                 menus << menu;
                 readings << MenuEntries(*menu);
                 menu->close();
