@@ -209,17 +209,14 @@ private slots:
         fixture.boxes.reset();
         QWidget* plan = fixture.OpenPlan();
         QVERIFY(QTest::qWaitForWindowActive(plan));
-        QAction* action = nullptr;
-        for (QAction* candidate : plan->findChild<QTableView*>()->actions())
-            action = candidate->text() == entry ? candidate : action;
+        QAction* action = MenuEntry(*plan->findChild<QTableView*>(), entry);
         QVERIFY(action);
         QString value;
         QList<int> runEnds;
         int characters = -1;
         QStringList qtsOwn;
         QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
+        StartWatch(watch, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
@@ -244,7 +241,6 @@ private slots:
             }
             dialog->reject();
         });
-        watch.start();
         // As while a screen reader listens: Qt makes a field's interface as
         // soon as the field gets its text.
         QAccessible::setActive(true);
@@ -994,16 +990,13 @@ private slots:
         auto* list = plan->findChild<QTableView*>();
         list->setFocus();
         const QString month = QDate::currentDate().addMonths(1).toString("MM.yyyy");
-        QAction* action = nullptr;
-        for (QAction* candidate : list->actions())
-            action = candidate->text() == "Erste &Rate im " + month + " …" ? candidate : action;
+        QAction* action = MenuEntry(*list, "Erste &Rate im " + month + " …");
         QVERIFY(action);
         QStringList whileAsking;
         QStringList onReturn;
         const FocusInWatch watch(*list, [&] { onReturn << Announced(plan); });
         QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
+        StartWatch(answer, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
@@ -1014,7 +1007,6 @@ private slots:
             else
                 dialog->reject();
         });
-        answer.start();
 
         action->trigger();
         // As the window manager does once the dialog is gone.
@@ -1200,10 +1192,10 @@ private slots:
             StartWatch(
                 watch,
                 [&] {
-                    watch.stop();
                     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                     if (!menu)
                         return;
+                    watch.stop();
                     current << (menu->activeAction() ? menu->activeAction()->text() : QString());
                     menu->close();
                 },
@@ -1230,10 +1222,10 @@ private slots:
             // Runs inside the open menu's own event loop.
             QTimer watch;
             StartWatch(watch, [&] {
-                watch.stop();
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 if (!menu)
                     return;
+                watch.stop();
                 menus << menu;
                 readings << MenuEntries(*menu);
                 menu->close();

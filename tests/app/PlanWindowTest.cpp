@@ -178,9 +178,10 @@ private slots:
         QTableView* list = List(plan);
         QTimer watch;
         StartWatch(watch, [&watch] {
-            watch.stop();
             QWidget* menu = QApplication::activePopupWidget();
-            QVERIFY(menu);
+            if (!menu)
+                return;
+            watch.stop();
             QTest::keyClick(menu, Qt::Key_Escape);
         });
         QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);

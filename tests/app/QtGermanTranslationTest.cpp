@@ -115,10 +115,10 @@ private slots:
         QStringList buttons;
         QTimer watch;
         StartWatch(watch, [&] {
-            watch.stop();
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
+            watch.stop();
             question = box->text();
             for (const QAbstractButton* button : box->buttons())
                 buttons << button->text();

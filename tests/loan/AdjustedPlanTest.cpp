@@ -63,13 +63,6 @@ PlanAdjustment Right(std::int32_t hundredths, PlanAdjustment adjustment)
     return adjustment;
 }
 
-// The issue's example: 1.000 € every December 2027–2036 and 5.000 € in
-// June 2030.
-PlanAdjustment Example()
-{
-    return OneOff(5000, {2030, 6}, Yearly(1000, 12, 2027, 2036));
-}
-
 bool SameBits(const ScheduleEntry& first, const ScheduleEntry& second)
 {
     return std::bit_cast<std::array<std::uint32_t, 7>>(first)
@@ -142,7 +135,7 @@ private slots:
                                          << QByteArray("86014.00") << 1;
         // The issue expected 06.2038 and 17.003,05 €; every month computed
         // by hand in double precision also gives 08.2038 and 16.977,71 €.
-        QTest::newRow("yearly and one-off") << Example() << true << 134 << QByteArray("08.2038")
+        QTest::newRow("yearly and one-off") << ExampleAdjustment() << true << 134 << QByteArray("08.2038")
                                             << QByteArray("16977.72") << QByteArray("81978.00")
                                             << 11;
         QTest::newRow("yearly in July, the first rate's month")
@@ -206,19 +199,19 @@ private slots:
         QTest::addColumn<Row>("row");
 
         QTest::newRow("12.2027, before: as the plain plan")
-            << Example() << 5 << 0.0f
+            << ExampleAdjustment() << 5 << 0.0f
             << Row{63969.21875f, 500, 260.11541748046875f, 239.8845672607421875f, 1209.1044921875f,
                    63709.1015625f, 2500};
         QTest::newRow("12.2027, 1.000 €")
-            << Example() << 6 << 1000.0f
+            << ExampleAdjustment() << 6 << 1000.0f
             << Row{63709.1015625f, 1500, 1261.0908203125f, 238.9091339111328125f,
                    1448.013671875f, 62448.01171875f, 4000};
         QTest::newRow("01.2028, interest on the lowered debt")
-            << Example() << 7 << 0.0f
+            << ExampleAdjustment() << 7 << 0.0f
             << Row{62448.01171875f, 500, 265.8199462890625f, 234.1800384521484375f,
                    1682.1937255859375f, 62182.19140625f, 4500};
         QTest::newRow("06.2030, the one-off")
-            << Example() << 36 << 5000.0f
+            << ExampleAdjustment() << 36 << 5000.0f
             << Row{52235.9453125f, 5500, 5304.115234375f, 195.884796142578125f, 7931.822265625f,
                    46931.83203125f, 26000};
         QTest::newRow("06.2030, capped at the debt")
@@ -274,7 +267,7 @@ private slots:
         QTest::newRow("nothing adjusted") << Proposed() << qint64{325000} << QList<int>{}
                                           << QList<qint64>{};
         QTest::newRow("2030: yearly and one-off together")
-            << Example() << qint64{325000} << QList<int>{2030} << QList<qint64>{600000};
+            << ExampleAdjustment() << qint64{325000} << QList<int>{2030} << QList<qint64>{600000};
         QTest::newRow("exactly the right") << Yearly(3250, 12, 2027, 2036) << qint64{325000}
                                            << QList<int>{} << QList<qint64>{};
         QTest::newRow("a euro over, every year")
@@ -347,9 +340,9 @@ private slots:
     }
 
     // The figures the dialog shows for the example, with 650 € of costs.
-    void effectOfTheExample()
+    void effectOfTheExampleAdjustment()
     {
-        PlanAdjustment adjustment = Example();
+        PlanAdjustment adjustment = ExampleAdjustment();
         adjustment.costCents = 65000;
         const AdjustmentEffect effect = EffectOfAdjustment(startUp, july2027, adjustment);
 

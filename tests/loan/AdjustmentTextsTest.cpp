@@ -43,11 +43,7 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const PlanAdjustment proposed = ProposedAdjustment(startUp, july2027);
-        PlanAdjustment example = proposed;   // the issue's, with 650 € of costs
-        example.yearlyRepayment = 1000;
-        example.lastRepaymentYear = 2036;
-        example.oneOffRepayment = 5000;
-        example.oneOffRepaymentMonth = {2030, 6};
+        PlanAdjustment example = ExampleAdjustment();   // with 650 € of costs
         example.costCents = 65000;
         QTest::newRow("example: without")
             << example << QByteArray("unadjusted")

@@ -45,20 +45,11 @@ std::int64_t ListedCents(float amount)
     return QByteArray::fromStdString(FormatReal(amount, 2)).replace('.', "").toLongLong();
 }
 
-// The example of an adjusted plan: the start-up inputs from 07.2027,
-// 1000 every December 2027 to 2036 and 5000 in 06.2030.
+// The example of an adjusted plan.
 AdjustedPlan ExampleAdjustedPlan()
 {
-    const LoanParameters parameters = ParseLoanInputs(startUpInputs);
-    const CalendarMonth firstRate{2027, 7};
-    PlanAdjustment adjustment = ProposedAdjustment(parameters, firstRate);
-    adjustment.yearlyRepayment = 1000;
-    adjustment.firstRepaymentYear = 2027;
-    adjustment.lastRepaymentYear = 2036;
-    adjustment.oneOffRepayment = 5000;
-    adjustment.oneOffRepaymentMonth = CalendarMonth{2030, 6};
     AdjustedPlan plan;
-    BuildAdjustedPlan(parameters, firstRate, adjustment, plan);
+    BuildAdjustedPlan(ParseLoanInputs(startUpInputs), exampleFirstRate, ExampleAdjustment(), plan);
     return plan;
 }
 

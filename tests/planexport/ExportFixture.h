@@ -58,18 +58,10 @@ inline PlanSummary SummaryOf(const LoanInputs& inputs, int firstRateMonth = 1)
     return PlanSummary{parameters, firstRate, ProposedAdjustment(parameters, firstRate)};
 }
 
-// The example of an adjusted plan: the start-up inputs from
-// 07.2027, 1000 € every December 2027 to 2036 and 5000 € in 06.2030; paid
-// off in 08.2038, 134 months.
+// The example of an adjusted plan as the documents sum it up.
 inline PlanSummary AdjustedExampleSummary()
 {
-    PlanSummary summary = SummaryOf(startUpInputs, 7);
-    summary.adjustment.yearlyRepayment = 1000;
-    summary.adjustment.firstRepaymentYear = 2027;
-    summary.adjustment.lastRepaymentYear = 2036;
-    summary.adjustment.oneOffRepayment = 5000;
-    summary.adjustment.oneOffRepaymentMonth = CalendarMonth{2030, 6};
-    return summary;
+    return PlanSummary{ParseLoanInputs(startUpInputs), exampleFirstRate, ExampleAdjustment()};
 }
 inline constexpr int adjustedExampleRows = 134;
 

@@ -37,14 +37,8 @@ private slots:
         followUp.adjustment.followUpInterestPercent = 6;
         followUp.adjustment.followUpYearlyPayment = 7200;
         followUp.adjustment.costCents = 65000;
-        const int followUpMonths = int(AdjustedPlanOf(followUp).months.size());
         QTest::newRow("one-off, follow-up rate and costs")
-            << followUp
-            << startUpFacts
-                + QStringList{QString("Laufzeit %1 Monate, letzte Rate %2")
-                                  .arg(followUpMonths)
-                                  .arg(QDate(2027, 7, 1).addMonths(followUpMonths - 1).toString("MM.yyyy")),
-                              example}
+            << followUp << startUpFacts + QStringList{"Laufzeit 156 Monate, letzte Rate 06.2040", example}
             << QStringList{"Sondertilgung einmalig 5.000,00 € im 06.2030",
                            "Nach der Zinsfestschreibung: 6,00 %, 7.200,00 € im Jahr",
                            "Effektiver Jahreszins (PAngV): 4,75 %, Kosten 650,00 €"};
